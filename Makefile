@@ -1,0 +1,48 @@
+# Two commands do all the set-up on a fresh Debian 12 machine: `make play` and `make test`.
+BUILD     ?= build
+JOBS      ?= $(shell nproc)
+DEB_PACKAGES = cmake g++ make pkg-config \
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
+  libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core nginx-light
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build play test bench clean
+
+all: build
+
+# Installs what is missing (as root), or prints the one line to run.
+deps:
+	@missing=$$(for p in $(DEB_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "installing: $$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	  else \
+	    echo "missing Debian packages; run:"; echo "  sudo apt-get install -y $$missing"; exit 1; \
+	  fi; \
+	fi
+
+$(BUILD)/CMakeCache.txt: | deps
+	PATH=/usr/bin:$$PATH cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found. Run headless instead, for example:"; \
+	  echo "  $(BUILD)/roomescape --headless            # reads driver commands from standard input"; \
+	  echo "  $(BUILD)/roomescape --headless --script tests/walkthroughs/<name>.script"; \
+	else \
+	  $(BUILD)/roomescape; \
+	fi
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace device {
+
+struct HttpResult {
+  bool ok = false;      // a complete 2xx response within the size cap
+  int status = 0;       // HTTP status, 0 when none was received
+  std::string body;     // raw bytes
+  std::string error;    // why it failed, for debug output
+};
+
+// Fetches raw bytes. Completion is delivered on the game thread (by pump()), never inside
+// fetch(). Cancelled or superseded requests never complete.
+class HttpClient {
+ public:
+  using Done = std::function<void(const HttpResult&)>;
+  virtual ~HttpClient() = default;
+  virtual int fetch(const std::string& url, size_t maxBytes, Done done) = 0;  // request id
+  virtual void cancel(int requestId) = 0;
+  virtual int pump() = 0;  // runs completions that arrived; returns how many
+  virtual bool busy() const = 0;
+};
+
+}  // namespace device

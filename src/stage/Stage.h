@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stage/ClassRegistry.h"
+#include "stage/Clock.h"
+#include "stage/DisplayObject.h"
+#include "stage/Tween.h"
+
+namespace stage {
+
+// The stage: the root of the scene tree (the game), an overlay layer above it (device overlays
+// such as ads), the clock, tweens, pointer and key input, and stage-wide listeners.
+class Stage {
+ public:
+  static constexpr double kWidth = 1280;
+  static constexpr double kHeight = 800;
+  static constexpr int kFrameRate = 60;
+  static constexpr double kFrameMs = 1000.0 / kFrameRate;
+
+  Stage();
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  void setRoot(Ptr root);  // the game's root (the shell); its first add enters its frame 1
+  const Ptr& root() const { return root_; }
+  const Ptr& overlay() const { return overlay_; }  // drawn above the root, hit first
+
+  Clock& clock() { return clock_; }
+  Tweens& tweens() { return tweens_; }
+  ClassRegistry& classes() { return classes_; }
+
+  // Convenience over the clock and tweens.
+  int delay(double ms, Clock::Task task, const Ptr& owner = nullptr, IfDetached d = IfDetached::Run) {
+    return clock_.delay(ms, std::move(task), owner, d);
+  }
+  int interval(double ms, Clock::Task task, const Ptr& owner = nullptr) {
+    return clock_.interval(ms, std::move(task), owner);
+  }
+  void cancel(int handle) { clock_.cancel(handle); }
+  int tween(const Ptr& obj, TweenProp prop, double to, double ms, TweenOptions options = {});
+
+  // Stage-wide listeners (Release, Move, KeyDown, KeyUp, Activate, Deactivate, EnterFrame,
+  // Accelerometer), keyed like object listeners. They are delivered only while their owner is on
+  // the stage; an owner that has left is unsubscribed.
+  void on(EventType type, const Ptr& owner, const std::string& key, Handler handler);
+  void off(EventType type, const DisplayObject* owner, const std::string& key);
+  bool hasListener(EventType type, const DisplayObject* owner, const std::string& key) const;
+
+  // Cancels all pending work of a subtree at once: delays, intervals, tweens, stage listeners.
+  void dropWorkOf(const DisplayObject& subtree);
+
+  // Time. advance() runs frames (every kFrameMs: playing clips, EnterFrame listeners, tweens)
+  // and due delays and intervals, all in time order.
+  double now() const { return clock_.now(); }
+  void advance(double ms);
+  uint64_t revision() const { return revision_; }  // rises whenever anything may have changed
+
+  // Pointer input in stage coordinates.
+  void pointerDown(Point p);
+  void pointerMove(Point p);
+  void pointerUp(Point p);
+  bool pointerIsDown() const { return pressed_ != nullptr || pointerDown_; }
+  Point pointer() const { return pointer_; }
+  // The innermost tappable object under p, from the top of the drawing order down; null if none.
+  DisplayObject* hitTarget(Point p) const;
+
+  // Drag: the object follows the pointer (its registration point under it when lockCentre).
+  void startDrag(const Ptr& obj, bool lockCentre = false);
+  void stopDrag();
+  DisplayObject* dragging() const { return drag_.get(); }
+
+  void keyDown(Key key);
+  void keyUp(Key key);
+  void activate();
+  void deactivate();
+  void accelerometer(double x, double y, double z);
+
+  // Resolves a dotted path ("bgClip.inventory.obj4", "ads.close", with "**" for any chain).
+  // Paths start at the root; a first segment naming an overlay child starts there.
+  DisplayObject* find(const std::string& path) const;
+
+ private:
+  struct StageListener {
+    EventType type;
+    std::weak_ptr<DisplayObject> owner;
+    const DisplayObject* ownerKey;
+    std::string key;
+    Handler handler;
+  };
+  void runFrame();
+  void dispatchStage(Event& event);
+  void bubble(DisplayObject* target, Event& event);
+
+  Ptr root_;
+  Ptr overlay_;
+  Clock clock_;
+  Tweens tweens_;
+  ClassRegistry classes_;
+  std::vector<StageListener> stageListeners_;
+  double nextFrameAt_ = 0;
+  uint64_t revision_ = 0;
+
+  Point pointer_;
+  bool pointerDown_ = false;
+  std::weak_ptr<DisplayObject> pressedWeak_;
+  DisplayObject* pressed_ = nullptr;
+  std::weak_ptr<DisplayObject> hover_;
+  Ptr drag_;
+  Point dragOffset_;
+};
+
+}  // namespace stage

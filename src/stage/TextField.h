@@ -1,0 +1,23 @@
+#pragma once
+
+#include "stage/DisplayObject.h"
+
+namespace stage {
+
+// A text label. Its box is `art.box` when set, else the measured size of the text.
+class TextField : public DisplayObject {
+ public:
+  explicit TextField(std::string name = "", std::string text = "");
+
+  std::string text;
+  double size = 18;
+  uint32_t colour = 0x101010;
+  enum class Align { Left, Centre, Right } align = Align::Left;
+  double boxWidth = 0;   // 0: as wide as the text
+  double boxHeight = 0;  // 0: one line
+
+  Rect ownHitBox() const override;
+  std::optional<std::string> field(const std::string& name) const override;
+};
+
+}  // namespace stage
