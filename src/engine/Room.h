@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Vocabulary.h"
+#include "stage/Clip.h"
+
+namespace shell { class GameShell; }
+namespace stage { class ClassRegistry; }
+
+namespace engine {
+
+class InventoryBar;
+
+// Makes a puzzle clip of a declared kind ("DialLock", ...); src/puzzles/ supplies the kinds.
+using PuzzleMaker = std::function<stage::ClipPtr(const PuzzleDef&)>;
+using PuzzleKinds = std::map<std::string, PuzzleMaker>;
+
+// The standard engine's room: a clip whose frames are the views of a RoomDef. It holds the room
+// flags, values and order records by name, the back stack, the inventory bar, the selection and
+// the examine panels, and runs the declared actions. Everything it schedules is owned by itself
+// or by the prop that asked, so the shell's Stage::dropWorkOf(room) ends all of it.
+class Room : public stage::Clip {
+ public:
+  Room(std::shared_ptr<const RoomDef> def, const PuzzleKinds* kinds);
+  ~Room() override;
+
+  const RoomDef& def() const { return *def_; }
+  shell::GameShell* shell() const;  // null while the room is not under a shell
+
+  // Room state by name. Unknown names read as false / 0 and are reported once on stderr.
+  bool flag(const std::string& name) const;
+  void setFlag(const std::string& name, bool on = true);
+  int value(const std::string& name) const;
+  void setValue(const std::string& name, int v);
+  bool knows(const std::string& name) const;  // a declared flag or value
+  const std::vector<int>& record(const std::string& name) const;
+  void recordClue(const std::string& record, int clue, stage::DisplayObject* field);
+
+  // Views and navigation.
+  void showView(const std::string& label);
+  std::string viewLabel() const { return currentLabel(); }
+  const std::vector<std::string>& backArray() const { return backArray_; }
+  void startFunc();
+  void hitfun(int n);
+  void backfun();
+
+  // Inventory, selection and use.
+  InventoryBar& inventory() const { return *bar_; }
+  void addfun(int item);  // collect item (a pickup "object"+item was pressed)
+  void selectfn(int item);
+  void hitfunction(int target);
+  void stagefix();
+  void consume(int item);  // at most once per item; a second time changes nothing
+  void showIcon(int item);
+  int selected() const { return dummy_; }  // item id, 0 = none
+  bool panelOpen() const { return panelvar1_; }
+  void closePanel(int number);
+  void updateHandler(double ax, double ay, double az);  // the tilt handler
+
+  // Room functions by name (declared functions first, then hooks); false if unknown.
+  bool call(const std::string& function);
+
+  // Runs declared actions with `context` as the clip the paths start from.
+  void run(const Actions& actions, stage::Clip& context);
+  bool test(const Cond& cond, stage::Clip& context) const;
+  bool test(const std::vector<Cond>& conds, bool anyOf, stage::Clip& context) const;
+  stage::DisplayObject* resolve(const std::string& path, stage::DisplayObject& context) const;
+
+  // Builds a child from its declaration (props, puzzles, text, plain art).
+  stage::Ptr build(const ChildDef& child) const;
+
+  std::optional<std::string> field(const std::string& name) const override;
+
+ private:
+  void buildViews();
+  void buildPersistentChildren();
+  void mainViewScript(const ViewDef& view);
+  void zoomViewScript(const ViewDef& view);
+  void openPanel(const PanelDef& panel);
+  void closePanelOnce(const PanelDef& panel);
+  void wireShortcut(const std::string& name);
+  void clearGlows();
+  const PanelDef* panelOfItem(int item) const;
+  const PanelDef* panelNumbered(int number) const;
+  void exitTail(stage::Clip& context);
+
+  std::shared_ptr<const RoomDef> def_;
+  const PuzzleKinds* kinds_;
+  std::map<std::string, const PropDef*> propClasses_;
+  std::map<std::string, const PuzzleDef*> puzzleClasses_;
+
+  std::map<std::string, int> values_;  // flags (0/1) and counters
+  std::set<std::string> booleans_;
+  std::map<std::string, std::vector<int>> records_;
+  mutable std::set<std::string> reportedUnknown_;
+
+  std::vector<std::string> backArray_;
+  bool gameStart_ = false;
+  int dummy_ = 0;  // selected item
+  int str1_ = 0;
+  bool fix_ = false;
+  bool panelvar1_ = false;
+  double aX_ = 0, aY_ = 0, aZ_ = 0;
+  bool accVar1_ = false, accVar2_ = false;
+  std::set<int> consumed_;
+
+  std::shared_ptr<InventoryBar> bar_;
+  stage::Ptr stopMc_;
+  stage::Ptr panelStop_;
+  std::map<int, stage::ClipPtr> panels_;
+};
+
+// Registers a room class under def->className, building a new Room from the shared tables.
+void registerRoom(stage::ClassRegistry& registry, std::shared_ptr<const RoomDef> def,
+                  const PuzzleKinds* kinds);
+
+}  // namespace engine

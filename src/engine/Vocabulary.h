@@ -1,0 +1,214 @@
+#pragma once
+
+// The declared content vocabulary of the standard room engine. A room is a RoomDef: plain data
+// that one engine (engine::Room) interprets. Built-in rooms write these structs in C++ with the
+// helpers of engine/Recipes.h; downloadable rooms write the same structs as JSON, field for
+// field (the JSON names are the field names below; enums by their names in lower camel case).
+//
+// Paths name children by instance name, joined by dots ("cloth.cup", "panel6_mc.blue.blue1").
+// A path is resolved from the clip whose action runs (the prop, or the room for room-level
+// lists); a path starting with "@" is resolved from the room ("@inventory.obj13", "@stop_mc"),
+// and a ".." segment goes to the parent. An empty path is the clip itself.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/Art.h"
+
+namespace engine {
+
+class Room;
+
+// A test of room state, made when the action that carries it runs.
+struct Cond {
+  enum class Kind {
+    Flag,      // room flag `name` is true
+    NotFlag,   // room flag `name` is false
+    Equals,    // room value `name` == value
+    AtLeast,   // room value `name` >= value
+    FrameIs,   // the clip at path `name` shows frame `value`
+    FrameIn,   // the clip at path `name` shows a frame from `value` to `upTo`
+    ViewIs,    // the room shows the view labelled `name`
+    Selected,  // item `value` is the selected item
+  };
+  Kind kind = Kind::Flag;
+  std::string name;
+  int value = 0;
+  int upTo = 0;
+};
+
+// One frame action / effect. The same vocabulary serves prop frames, view scripts, use-rule
+// effects, panel opens and closes, collection steps, the tilt step, named room functions and
+// puzzle outcomes.
+enum class Op {
+  Hold,         // stay on this frame (every goto already stops; kept so tables read as authored)
+  Pickup,       // arm child "object"+value with the room's collect; hidden if taken (n+value)
+  HideTaken,    // hide child "object"+value if its item is taken; never armed (copies, views)
+  UseTarget,    // arm child "hitobj"+value with the room's use operation
+  Click,        // arm child `path`; a press runs `then` in this clip's context
+  Step,         // after `number` ms (0: the room's step delay) go to frame `value`; with `when`,
+                //   the test is made when the delay ends and failing it goes to `elseValue`
+  SetFlag,      // room flag `name` = true
+  ClearFlag,    // room flag `name` = false
+  SetValue,     // room value `name` = value
+  AddTo,        // room value `name` += value
+  If,           // `when` (all; any with anyOf) ? `then` : `otherwise`
+  Goto,         // the clip at `path` goes to frame `value` (its frame script runs now)
+  NextFrame,    // the clip at `path` goes to its next frame, staying on its last
+  Show,         // the object at `path` is shown (visible, alpha 1)
+  Hide,         // the object at `path` is hidden
+  Alpha,        // the object at `path` gets alpha `number`
+  WriteNumber,  // the text field at `path` shows room value `name` in decimal
+  ShowIcon,     // inventory icon of item `value` shown again (never once the item is consumed)
+  HideIcon,     // inventory icon of item `value` hidden, its slot kept
+  Consume,      // item `value` leaves play: icon hidden, its slot emptied, the bar compacted
+  RecordClue,   // order record `name` records clue `value`, order number written into `path`
+  ShowView,     // the room shows the view labelled `name`
+  Shortcut,     // wire the shortcut hotspot `name` of the room (see ShortcutDef)
+  Call,         // the room function `name` (RoomDef::functions, then RoomDef::hooks)
+  InterAd,      // ask the shell for an interstitial ad
+  Page,         // the shell shows its page labelled `name`
+  Exit,         // the exit tail: shell options hidden, scoreFunc and incFunc of the room's level,
+                //   and 500 ms later the room's exit function "tweeningFunc"+level
+};
+
+struct Action {
+  Op op = Op::Hold;
+  std::string path;
+  std::string name;
+  int value = 0;
+  double number = 0;
+  int elseValue = 0;
+  std::vector<Cond> when;
+  bool anyOf = false;
+  std::vector<Action> then;
+  std::vector<Action> otherwise;
+};
+using Actions = std::vector<Action>;
+
+// A child of a clip: a prop or puzzle of a declared class, a text field, or plain art.
+struct ChildDef {
+  std::string name;
+  std::string className;  // a PropDef or PuzzleDef of the room; empty: plain art (or text)
+  double x = 0, y = 0;
+  int first = 0, last = 0;  // frames of the parent on which it exists; 0, 0: all (persistent)
+  stage::Art art;           // plain art, or the art of a class without its own
+  bool text = false;        // a text field (its initial text is `art.caption`)
+  bool hidden = false;      // placed hidden
+  double alpha = 1;
+};
+
+// A prop class: frames with their looks and their actions.
+struct PropDef {
+  std::string className;
+  std::string kind;  // PickupHolder, StateCopy, UseTargetClip, ... (what the recipe is)
+  int frameCount = 1;
+  stage::Art art;                       // the box; the caption of frame f is captions[f - 1]
+  std::vector<std::string> captions;    // one per frame (missing: art.caption)
+  std::vector<ChildDef> children;
+  std::map<int, Actions> script;        // frame -> actions
+};
+
+// A puzzle class: a kind implemented in src/puzzles/ with its parameters.
+struct PuzzleDef {
+  std::string className;
+  std::string kind;         // "DialLock", "SwapPuzzle", ...
+  std::string prefix;       // children names: prefix + 1..count ("z", "r")
+  int count = 3;
+  int frames = 3;           // frames of each dial or tile
+  std::vector<int> start;   // start frames (empty: all 1)
+  std::vector<int> target;  // fixed target frames
+  std::string record;       // or: the order record giving the targets
+  std::string precondition; // room flag required at the solving press; empty: none
+  std::string openFlag;     // room flag set by the success
+  bool armGuard = false;    // arm only while openFlag is false
+  double armDelayMs = 300;
+  double successDelayMs = 500;
+  bool askAd = true;        // interAdFun at the solving press
+  Actions onSuccess;        // after the success delay, in the puzzle's context
+  Actions onSolvedLook;     // run when built with openFlag already set (solved looks)
+  stage::Art art;
+  std::vector<std::string> captions;  // symbol captions of a dial's frames
+  std::map<std::string, int> params;  // kind-specific extras
+};
+
+struct ViewDef {
+  std::string label;        // "bg1", "s6"
+  std::string returnLabel;  // zoom views: pushed on the back stack when shown; main view: empty
+  bool main = false;        // the main view (start function, arrows, zoom hotspots)
+  stage::Art art;           // the view's picture
+  std::vector<ChildDef> children;  // hotspots, pickups, props, puzzles of this view
+  Actions steps;            // the view script's own steps, after the engine's
+};
+
+// A shortcut hotspot: wired by the Shortcut action of its view.
+struct ShortcutDef {
+  std::string name;         // "hita1"
+  std::string target;       // view it shows
+  std::string hideFlag;     // hidden (and `whenHidden` run) once this flag is set
+  Actions whenHidden;
+};
+
+struct ItemDef {
+  int id = 0;
+  std::string iconClass;    // a PropDef for icons with frames or children; empty: plain
+  stage::Art art;           // the icon's look when plain ("key")
+};
+
+struct UseRuleDef {
+  int item = 0;
+  int target = 0;
+  Actions effects;          // `fix` is set by the engine for every rule that fires
+};
+
+struct PanelDef {
+  int number = 0;           // clip "panel"+number+"_mc", close button "close"+number
+  int item = 0;
+  stage::Art art;
+  std::vector<ChildDef> children;
+  Actions onOpen;           // the room's steps on opening
+  Actions firstClose;       // the room's first close steps (before the common part)
+  Actions closeUpdates;     // after the common part
+};
+
+struct RecordDef {
+  std::string name;                     // "pusharr"
+  std::vector<std::string> guards;      // "arrbool1".."arrbool3"
+  std::string counter;                  // "cl1"
+  std::vector<std::string> orderNumbers;// "cn1".."cn3"
+};
+
+using Hook = std::function<void(Room&)>;
+
+struct RoomDef {
+  std::string className;    // "level2"
+  int level = 0;
+  int itemCount = 0;
+  double startDelayMs = 100;
+  double stepDelayMs = 300;
+  bool keepDetachedWork = false;  // levels 1, 6-9: a detached prop's delays still run
+  bool tilt = false;
+  Actions tiltStep;
+
+  std::vector<std::string> flags;     // booleans, all false at build
+  std::vector<std::string> counters;  // integers, all 0 at build
+  std::vector<RecordDef> records;     // lists, empty at build
+
+  std::vector<std::string> zoomarr;   // hotspot n ("hit"+n) shows zoomarr[n]; [0] is ""
+  std::vector<ViewDef> views;         // frame 1 is views[0]
+  std::vector<ShortcutDef> shortcuts;
+  std::vector<ItemDef> items;         // ids 1..itemCount
+  std::vector<UseRuleDef> useRules;   // tested in order
+  std::vector<PanelDef> panels;
+  Actions collectSteps;               // after the taken flag is set, before storing
+  Actions selectSteps;                // the room's own steps in selection
+  std::map<std::string, Actions> functions;  // freefun1.., tweeningFunc2, restore groups
+  std::vector<PropDef> props;
+  std::vector<PuzzleDef> puzzles;
+  std::map<std::string, Hook> hooks;  // C++ only: what the vocabulary cannot say
+};
+
+}  // namespace engine

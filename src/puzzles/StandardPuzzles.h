@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Room.h"
+
+namespace puzzles {
+
+// The puzzle kinds of the standard rooms by kind name: "DialLock", "SwapPuzzle".
+// Later kinds add themselves here.
+const engine::PuzzleKinds& standardPuzzles();
+
+}  // namespace puzzles
