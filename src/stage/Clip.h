@@ -38,6 +38,7 @@ class Clip : public DisplayObject {
   void addLabel(const std::string& label, int frame);
   int frameOf(const std::string& label) const;  // 0 if unknown
   void setFrameScript(int frame, Script script);
+  // A frame without art of its own shows that of the nearest frame before it, else `art`.
   void setFrameArt(int frame, Art art);
   const Art& currentArt() const override;
 
@@ -68,9 +69,12 @@ class Clip : public DisplayObject {
     int last;
     Factory factory;
     std::weak_ptr<DisplayObject> live;
+    bool inSpan = false;  // the playhead was inside the span at the last frame change
   };
+  void goTo(int frame);
   void enterFrame(int frame);
   void syncPlacements();
+  size_t placedIndexFor(size_t placement) const;
 
   int frame_ = 0;
   int totalFrames_ = 1;

@@ -102,12 +102,18 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
  private:
   friend class Stage;
+  friend class Clip;
   struct Listener {
     EventType type;
     std::string key;
-    Handler handler;
+    std::shared_ptr<Handler> handler;  // shared so a handler may remove itself while it runs
   };
-  void attachTo(DisplayObject* parent);
+  // Puts `child` at `index` (taking it from a former parent); enters it into the tree for the
+  // first time only when `enterNow`, so a clip can build all of a frame's children first.
+  void attachAt(const Ptr& child, size_t index, bool enterNow);
+  void enterTreeFirstTime();
+  Rect boundsVia(const Matrix& toSpace) const;  // own shapes and visible children, mapped
+  bool shapeHit(Point stagePoint) const;
 
   DisplayObject* parent_ = nullptr;
   Stage* stage_ = nullptr;  // set on the root object of a stage

@@ -84,16 +84,21 @@ class Stage {
   DisplayObject* find(const std::string& path) const;
 
  private:
+  friend class DisplayObject;
   struct StageListener {
     EventType type;
     std::weak_ptr<DisplayObject> owner;
-    const DisplayObject* ownerKey;
+    const DisplayObject* ownerKey;  // null: the shell's own listener, always delivered
     std::string key;
-    Handler handler;
+    std::shared_ptr<Handler> handler;
+    Lineage lineage;
   };
   void runFrame();
-  void dispatchStage(Event& event);
+  int dispatchStage(Event& event);  // returns how many listeners ran
   void bubble(DisplayObject* target, Event& event);
+  void updateHover(Point p);
+  void subtreeLeft(const DisplayObject& subtree);  // it was on this stage and is no more
+  bool listenerLive(const StageListener& l) const;
 
   Ptr root_;
   Ptr overlay_;
@@ -101,7 +106,7 @@ class Stage {
   Tweens tweens_;
   ClassRegistry classes_;
   std::vector<StageListener> stageListeners_;
-  double nextFrameAt_ = 0;
+  int64_t framesRun_ = 0;  // frame k falls due at k / kFrameRate seconds, rounded up to 1 us
   uint64_t revision_ = 0;
 
   Point pointer_;

@@ -6,8 +6,11 @@
 #include <optional>
 
 #include "stage/DisplayObject.h"
+#include "stage/Lineage.h"
 
 namespace stage {
+
+class Clock;
 
 enum class TweenProp { X, Y, Alpha, ScaleX, ScaleY, Rotation, Width, Height };
 enum class Ease { Linear, QuadIn, QuadOut, QuadInOut, CubicOut, StrongOut, BackOut, ElasticOut };
@@ -37,7 +40,10 @@ class Tweens {
   // Steps every tween to time `nowMs`; completions run after all values are set.
   // Returns whether any tween ran.
   bool step(double nowMs);
-  double startTimeBase = 0;  // the clock's time when a tween is started; set by the stage
+  double startTimeBase = 0;  // start time of new tweens when no clock is set
+  void useClock(const Clock* clock) { clock_ = clock; }  // new tweens start at its now()
+
+  static double ease(Ease ease, double p);  // p in [0, 1]; 0 -> 0, 1 -> 1
 
   static double get(const DisplayObject& obj, TweenProp prop);
   static void set(DisplayObject& obj, TweenProp prop, double value);
@@ -49,7 +55,12 @@ class Tweens {
     double from, to, start, duration;
     TweenOptions options;
     bool fromTaken;
+    Lineage lineage;
   };
+  double startTime() const;
+  static double valueAt(Running& t, double elapsed, bool& done);
+
+  const Clock* clock_ = nullptr;
   int nextHandle_ = 1;
   std::map<int, Running> tweens_;
 };
