@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "device/KeyValueStore.h"
+#include "device/TempFolder.h"
+
+namespace device {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::readFile;
+using testing_support::TempFolder;
+using testing_support::writeFile;
+
+// A second connection to the store's file, as another process would have.
+class Peer {
+ public:
+  explicit Peer(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+  ~Peer() { sqlite3_close(db_); }
+  bool exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+  int count(const std::string& sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr);
+    int n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    return n;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+void expectInteger(const KeyValueStore& store, const std::string& key, int64_t v) {
+  auto got = store.get(key);
+  ASSERT_TRUE(got) << key;
+  EXPECT_EQ(got->kind, StoreValue::Kind::Integer) << key;
+  EXPECT_EQ(got->integer, v) << key;
+}
+
+TEST(MemoryStore, KeepsTypesAndFlushes) {
+  auto store = makeMemoryStore();
+  EXPECT_FALSE(store->get("selectCnt"));
+  store->set("selectCnt", StoreValue::ofInteger(3));
+  store->set("ratio", StoreValue::ofReal(0.5));
+  store->set("name", StoreValue::ofText("x"));
+  expectInteger(*store, "selectCnt", 3);
+  EXPECT_EQ(store->get("ratio")->number(), 0.5);
+  EXPECT_EQ(store->get("name")->number(), std::nullopt);
+  EXPECT_TRUE(store->flush());
+  EXPECT_EQ(store->problems(), "");
+}
+
+TEST(SqliteStore, ValuesAndTypesSurviveReopen) {
+  TempFolder dir;
+  {
+    auto store = openSqliteStore(dir.path(), "Veskar");
+    EXPECT_EQ(store->problems(), "");
+    store->set("selectCnt", StoreValue::ofInteger(5));
+    store->set("gameScore3", StoreValue::ofInteger(int64_t{1} << 40));
+    store->set("ratio", StoreValue::ofReal(2.25));
+    store->set("name", StoreValue::ofText("O'Brien; DROP TABLE entries"));
+    ASSERT_TRUE(store->flush());
+    store->set("selectCnt", StoreValue::ofInteger(6));  // overwrites
+    ASSERT_TRUE(store->flush());
+    store->set("timeCount1", StoreValue::ofInteger(9));  // staged only: never flushed
+    expectInteger(*store, "timeCount1", 9);
+  }
+  EXPECT_TRUE(fs::exists(dir.file("Veskar.sqlite")));
+  auto store = openSqliteStore(dir.path(), "Veskar");
+  EXPECT_EQ(store->problems(), "");
+  expectInteger(*store, "selectCnt", 6);
+  expectInteger(*store, "gameScore3", int64_t{1} << 40);
+  ASSERT_TRUE(store->get("ratio"));
+  EXPECT_EQ(store->get("ratio")->kind, StoreValue::Kind::Real);
+  EXPECT_EQ(store->get("ratio")->real, 2.25);
+  ASSERT_TRUE(store->get("name"));
+  EXPECT_EQ(store->get("name")->kind, StoreValue::Kind::Text);
+  EXPECT_EQ(store->get("name")->text, "O'Brien; DROP TABLE entries");
+  EXPECT_FALSE(store->get("timeCount1"));
+}
+
+// A failure part-way through a flush leaves the file as it was and keeps every value staged.
+TEST(SqliteStore, FlushIsOneTransaction) {
+  TempFolder dir;
+  auto store = openSqliteStore(dir.path(), "Veskar");
+  Peer peer(dir.file("Veskar.sqlite"));
+  ASSERT_TRUE(peer.exec("CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'poison' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  store->set("a", StoreValue::ofInteger(1));
+  store->set("b", StoreValue::ofInteger(2));
+  store->set("poison", StoreValue::ofInteger(3));  // written after a and b (keys in order)
+  store->set("z", StoreValue::ofInteger(4));
+  EXPECT_FALSE(store->flush());
+  EXPECT_NE(store->problems().find("could not save progress"), std::string::npos);
+  EXPECT_EQ(peer.count("SELECT count(*) FROM entries"), 0);
+  expectInteger(*store, "b", 2);
+
+  ASSERT_TRUE(peer.exec("DROP TRIGGER refuse"));
+  EXPECT_TRUE(store->flush());
+  EXPECT_EQ(peer.count("SELECT count(*) FROM entries"), 4);
+}
+
+TEST(SqliteStore, FlushWhileAnotherWriterHoldsTheLockFailsAndRetries) {
+  TempFolder dir;
+  auto store = openSqliteStore(dir.path(), "Veskar");
+  Peer peer(dir.file("Veskar.sqlite"));
+  ASSERT_TRUE(peer.exec("BEGIN EXCLUSIVE"));
+  store->set("selectCnt", StoreValue::ofInteger(4));
+  EXPECT_FALSE(store->flush());
+  ASSERT_TRUE(peer.exec("COMMIT"));
+  EXPECT_TRUE(store->flush());
+  EXPECT_EQ(peer.count("SELECT value FROM entries WHERE key = 'selectCnt'"), 4);
+}
+
+std::string realDatabaseBytes() {
+  TempFolder dir;
+  {
+    auto store = openSqliteStore(dir.path(), "Veskar");
+    for (int i = 0; i < 400; ++i) store->set("key" + std::to_string(i), StoreValue::ofText(std::string(200, 'v')));
+    store->flush();
+  }
+  return readFile(dir.file("Veskar.sqlite"));
+}
+
+std::string databaseWith(const std::string& sql) {
+  TempFolder dir;
+  Peer(dir.file("other.sqlite")).exec(sql);
+  return readFile(dir.file("other.sqlite"));
+}
+
+TEST(SqliteStore, UnusableFileIsMovedAsideAndAFreshStoreMade) {
+  std::mt19937 rng(7);
+  std::string noise(4096, '\0');
+  for (char& c : noise) c = static_cast<char>(rng());
+  const std::string real = realDatabaseBytes();
+  ASSERT_GT(real.size(), 40000u);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"random bytes", noise},
+      {"a truncated database", real.substr(0, real.size() / 2)},
+      {"a cut header", real.substr(0, 60)},
+      {"another program's database", databaseWith("CREATE TABLE scores(player TEXT, points INTEGER)")},
+      {"a progress table with the wrong columns", databaseWith("CREATE TABLE entries(name TEXT, amount REAL, at TEXT)")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const std::string path = dir.file("Veskar.sqlite");
+    writeFile(path, c.bytes);
+    {
+      auto store = openSqliteStore(dir.path(), "Veskar");
+      EXPECT_NE(store->problems().find("moved it aside to " + path + ".corrupt-"), std::string::npos)
+          << store->problems();
+      EXPECT_FALSE(store->get("key1"));
+      store->set("selectCnt", StoreValue::ofInteger(2));
+      EXPECT_TRUE(store->flush());
+    }
+    // The bad file is kept, byte for byte, beside the fresh store.
+    int asides = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+      if (entry.path().filename().string().rfind("Veskar.sqlite.corrupt-", 0) != 0) continue;
+      ++asides;
+      EXPECT_EQ(readFile(entry.path().string()), c.bytes);
+    }
+    EXPECT_EQ(asides, 1);
+    auto reopened = openSqliteStore(dir.path(), "Veskar");
+    EXPECT_EQ(reopened->problems(), "");
+    expectInteger(*reopened, "selectCnt", 2);
+  }
+}
+
+TEST(SqliteStore, ValueOfAnotherKindIsLeftOutAndNoted) {
+  TempFolder dir;
+  openSqliteStore(dir.path(), "Veskar");
+  Peer(dir.file("Veskar.sqlite"))
+      .exec("INSERT INTO entries VALUES('gameScore1', x'00ff'), ('gameScore2', NULL), ('gameScore3', 70)");
+  auto store = openSqliteStore(dir.path(), "Veskar");
+  EXPECT_FALSE(store->get("gameScore1"));
+  EXPECT_FALSE(store->get("gameScore2"));
+  expectInteger(*store, "gameScore3", 70);
+  EXPECT_NE(store->problems().find("ignored key \"gameScore1\""), std::string::npos);
+}
+
+// A folder below a plain file cannot exist, even for root.
+TEST(SqliteStore, UnusableFolderGivesAWorkingMemoryStore) {
+  TempFolder dir;
+  writeFile(dir.file("file.txt"), "not a folder");
+  auto store = openSqliteStore(dir.file("file.txt") + "/sub", "Veskar");
+  EXPECT_NE(store->problems().find("kept in memory"), std::string::npos) << store->problems();
+  store->set("selectCnt", StoreValue::ofInteger(3));
+  expectInteger(*store, "selectCnt", 3);
+  EXPECT_FALSE(store->flush());  // nothing reached the disk
+  expectInteger(*store, "selectCnt", 3);
+}
+
+TEST(DataFolder, FollowsXdgDataHomeAndCreatesTheFolder) {
+  TempFolder dir;
+  struct SavedEnv {
+    std::string name, value;
+    bool had;
+    explicit SavedEnv(const char* n) : name(n), had(std::getenv(n) != nullptr) { if (had) value = std::getenv(n); }
+    ~SavedEnv() { if (had) setenv(name.c_str(), value.c_str(), 1); else unsetenv(name.c_str()); }
+  } xdg("XDG_DATA_HOME"), home("HOME");
+  setenv("XDG_DATA_HOME", (dir.path() + "/data").c_str(), 1);
+  EXPECT_EQ(defaultDataFolder(), dir.path() + "/data/roomescape");
+  EXPECT_TRUE(fs::is_directory(dir.path() + "/data/roomescape"));
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  setenv("HOME", (dir.path() + "/home").c_str(), 1);
+  EXPECT_EQ(defaultDataFolder(), dir.path() + "/home/.local/share/roomescape");
+  EXPECT_TRUE(fs::is_directory(dir.path() + "/home/.local/share/roomescape"));
+}
+
+}  // namespace
+}  // namespace device
