@@ -12,23 +12,23 @@ namespace {
 
 constexpr int kSampleRate = 22050;
 
-bool openMixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 1, 1024) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
-}
+bool openMixer() { return Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 1, 1024) == 0; }
 
 class SdlAudio : public CountedAudio {
  public:
   explicit SdlAudio(Counters& counters) : CountedAudio(counters) {
-    open_ = openMixer();
+    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    open_ = subsystem_ && openMixer();
     if (!open_) {
       // No device (a server, a container): the dummy driver keeps the mixer and its timing alive.
       std::cerr << "roomescape: no audio device (" << SDL_GetError() << "); playing silently" << std::endl;
       SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
       SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-      open_ = openMixer();
+      if (!subsystem_)
+        subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+      else
+        SDL_AudioInit("dummy");  // replaces the driver that could not open
+      open_ = subsystem_ && openMixer();
     }
     const char* driver = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
     counters_.setText("audio.driver", driver ? driver : "none");
@@ -40,11 +40,12 @@ class SdlAudio : public CountedAudio {
   }
 
   ~SdlAudio() override {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_FreeChunk(loop_);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) {
+      Mix_HaltChannel(-1);
+      Mix_FreeChunk(loop_);
+      Mix_CloseAudio();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
  private:
@@ -57,6 +58,7 @@ class SdlAudio : public CountedAudio {
     Mix_HaltMusic();
   }
 
+  bool subsystem_ = false;
   bool open_ = false;
   Mix_Chunk* loop_ = nullptr;
 };

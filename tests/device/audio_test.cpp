@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdlib>
@@ -6,6 +7,7 @@
 
 #include "device/Factories.h"
 #include "device/MusicLoop.h"
+#include "device/TempFolder.h"
 
 namespace device {
 namespace {
@@ -36,20 +38,31 @@ TEST(Audio, SilentStartsTheLoopOnce) {
 
 TEST(Audio, SdlStartsTheLoopOnceOnTheDummyDriver) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   Counters counters;
   auto audio = makeSdlAudio(counters);
   EXPECT_EQ(counters.value("audio.driver"), "dummy");
   expectOneLoopAtATime(*audio, counters, [] { return Mix_Playing(-1); });
 }
 
+// Two ways of failing: no such driver, and a driver that starts but cannot open its device (the
+// disk writer aimed below a plain file).
 TEST(Audio, SdlFallsBackToTheDummyDriverWhenNoDeviceOpens) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  Counters counters;
-  auto audio = makeSdlAudio(counters);
-  EXPECT_EQ(counters.value("audio.driver"), "dummy");
-  audio->playMusic();
-  EXPECT_EQ(Mix_Playing(-1), 1);
-  EXPECT_EQ(counters.value("music.playing"), "1");
+  testing_support::TempFolder dir;
+  testing_support::writeFile(dir.file("file.txt"), "x");
+  for (const char* driver : {"no-such-driver", "disk"}) {
+    SCOPED_TRACE(driver);
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    setenv("SDL_DISKAUDIOFILE", dir.file("file.txt/sub/out.raw").c_str(), 1);
+    Counters counters;
+    auto audio = makeSdlAudio(counters);
+    EXPECT_EQ(counters.value("audio.driver"), "dummy");
+    audio->playMusic();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(counters.value("music.playing"), "1");
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST(MusicLoop, EightSecondsAudibleBelowFullScaleAndSeamless) {
