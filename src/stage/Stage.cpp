@@ -55,29 +55,32 @@ void Stage::off(EventType type, const DisplayObject* owner, const std::string& k
 
 bool Stage::hasListener(EventType type, const DisplayObject* owner, const std::string& key) const {
   return std::any_of(stageListeners_.begin(), stageListeners_.end(), [&](const StageListener& l) {
-    return l.type == type && l.ownerKey == owner && l.key == key && listenerLive(l);
+    return l.type == type && l.ownerKey == owner && l.key == key && !ownerGone(l);
   });
 }
 
-bool Stage::listenerLive(const StageListener& l) const {
+bool Stage::ownerGone(const StageListener& l) const { return l.ownerKey && l.owner.expired(); }
+
+bool Stage::deliverable(const StageListener& l) const {
   if (!l.ownerKey) return true;
   Ptr o = l.owner.lock();
   return o && o->stage() == this;
 }
 
+// Listeners of an owner that has not reached the stage yet wait for it; those of an owner that
+// left were removed as it left (subtreeLeft).
 int Stage::dispatchStage(Event& event) {
-  // Owners that have left (or died) are unsubscribed first; a dead owner's address may be reused.
   stageListeners_.erase(std::remove_if(stageListeners_.begin(), stageListeners_.end(),
-                                       [&](const StageListener& l) { return !listenerLive(l); }),
+                                       [&](const StageListener& l) { return ownerGone(l); }),
                         stageListeners_.end());
   std::vector<std::shared_ptr<Handler>> due;
   for (const auto& l : stageListeners_)
-    if (l.type == event.type) due.push_back(l.handler);
+    if (l.type == event.type && deliverable(l)) due.push_back(l.handler);
   int ran = 0;
   for (const auto& h : due) {
     auto it = std::find_if(stageListeners_.begin(), stageListeners_.end(),
                            [&](const StageListener& l) { return l.handler == h; });
-    if (it == stageListeners_.end() || !listenerLive(*it)) continue;  // removed meanwhile
+    if (it == stageListeners_.end() || !deliverable(*it)) continue;  // removed meanwhile
     Ptr owner = it->owner.lock();
     event.currentTarget = owner.get();
     (*h)(event);

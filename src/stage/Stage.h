@@ -44,8 +44,9 @@ class Stage {
   int tween(const Ptr& obj, TweenProp prop, double to, double ms, TweenOptions options = {});
 
   // Stage-wide listeners (Release, Move, KeyDown, KeyUp, Activate, Deactivate, EnterFrame,
-  // Accelerometer), keyed like object listeners. They are delivered only while their owner is on
-  // the stage; an owner that has left is unsubscribed.
+  // Accelerometer), keyed by (owner, key) like object listeners. They are delivered only while
+  // their owner is on the stage (an owner not there yet is waited for); an owner that leaves the
+  // stage is unsubscribed. A null owner is the shell's own: always delivered.
   void on(EventType type, const Ptr& owner, const std::string& key, Handler handler);
   void off(EventType type, const DisplayObject* owner, const std::string& key);
   bool hasListener(EventType type, const DisplayObject* owner, const std::string& key) const;
@@ -59,7 +60,8 @@ class Stage {
   void advance(double ms);
   uint64_t revision() const { return revision_; }  // rises whenever anything may have changed
 
-  // Pointer input in stage coordinates.
+  // Pointer input in stage coordinates. A release first tells the stage-wide Release listeners
+  // (which end drags), then clicks what took the press if the pointer is still over it.
   void pointerDown(Point p);
   void pointerMove(Point p);
   void pointerUp(Point p);
@@ -98,7 +100,8 @@ class Stage {
   void bubble(DisplayObject* target, Event& event);
   void updateHover(Point p);
   void subtreeLeft(const DisplayObject& subtree);  // it was on this stage and is no more
-  bool listenerLive(const StageListener& l) const;
+  bool ownerGone(const StageListener& l) const;
+  bool deliverable(const StageListener& l) const;
 
   Ptr root_;
   Ptr overlay_;

@@ -27,13 +27,15 @@ TEST(Clock, DueOrderThenSchedulingOrderAndZeroDelayNeverInline) {
 
 TEST(Clock, HandlesIntervalsAndCancel) {
   Clock clock;
-  int ticks = 0;
+  int ticks = 0, fast = 0;
   const int iv = clock.interval(1000, [&] { ++ticks; });
+  clock.interval(10, [&] { ++fast; });
   const int d = clock.delay(500, [] {});
   EXPECT_GT(iv, 0);
   EXPECT_NE(iv, d);
   clock.runUntil(3500);
   EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(fast, 350);  // periods do not drift
   EXPECT_FALSE(clock.pending(d));
   clock.cancel(d);      // finished
   clock.cancel(12345);  // unknown
@@ -41,7 +43,7 @@ TEST(Clock, HandlesIntervalsAndCancel) {
   clock.cancel(iv);     // already cancelled
   clock.runUntil(10000);
   EXPECT_EQ(ticks, 3);
-  EXPECT_EQ(clock.pendingCount(), 0u);
+  EXPECT_EQ(clock.pendingCount(), 1u);
 }
 
 TEST(Clock, IntervalCancelledFromItsOwnCallbackStops) {

@@ -135,6 +135,16 @@ TEST_F(PointerFixture, OverAndOutFollowTheHover) {
   stage.pointerMove({12, 12});
   stage.pointerMove({110, 10});
   EXPECT_EQ(log, (std::vector<std::string>{"over:a@a", "out:a@a", "over:b@b"}));
+
+  log.clear();  // moving within an object, onto a part of it, does not leave it
+  auto tag = b->addChild(boxAt("tag", 20, 0, 10, 10));
+  record(tag, EventType::Over, "over");
+  record(tag, EventType::Out, "out");
+  record(b, EventType::Out, "out");
+  stage.pointerMove({125, 5});
+  stage.pointerMove({105, 5});
+  stage.pointerMove({500, 500});
+  EXPECT_EQ(log, (std::vector<std::string>{"over:tag@tag", "out:tag@tag", "out:b@b"}));
 }
 
 TEST_F(PointerFixture, StageReleaseFiresAnywhereAndDragEndsOutside) {

@@ -34,6 +34,8 @@ TEST(Stage, FindByDottedPathsAndStars) {
   auto panel = bg->addChild(named("panel3_mc"));
   auto deepLow = panel->addChild(named("a"))->addChild(named("object11"));
   auto deepHigh = panel->addChild(named("b"))->addChild(named("c"))->addChild(named("object11"));
+  auto outer = panel->addChild(named("d"));  // topmost of all: a match inside a match
+  auto innerOfOuter = outer->addChild(named("object12"))->addChild(named("object12"));
   auto ads = stage.overlay()->addChild(named("ads"));
   auto close = ads->addChild(named("close"));
 
@@ -45,6 +47,7 @@ TEST(Stage, FindByDottedPathsAndStars) {
       {"bgClip.**.inventory.obj4", obj4.get()},  // "**" may stand for no step at all
       {"**.inventory.obj4", obj4.get()},
       {"ads.close", close.get()},
+      {"bgClip.**.object12", innerOfOuter.get()},  // drawn above the one holding it
       {"shell.bgClip", nullptr},  // the root's own name is not part of paths
       {"bgClip.nothing", nullptr},
       {"bgClip..inventory", nullptr},
@@ -125,6 +128,15 @@ TEST(Stage, StageListenersAreKeyedAndFollowTheirOwner) {
   shell->addChild(prop);  // coming back does not resubscribe
   stage.keyDown(Key::Back);
   EXPECT_EQ(keys, 11);
+
+  auto late = std::make_shared<Clip>("late", 2);  // subscribes before it reaches the stage
+  late->setFrameScript(2, [&] { stage.on(EventType::KeyDown, late, "k", [&](Event&) { keys += 100; }); });
+  late->gotoAndStop(2);
+  stage.keyDown(Key::Back);
+  EXPECT_EQ(keys, 11);
+  shell->addChild(late);
+  stage.keyDown(Key::Back);
+  EXPECT_EQ(keys, 111);
 
   double tilt = 0;
   stage.on(EventType::Accelerometer, nullptr, "shell", [&](Event& e) { tilt = e.accelX; });

@@ -18,17 +18,17 @@ struct TweenFixture : ::testing::Test {
 
 TEST_F(TweenFixture, EndsExactlyOnTargetThenCompletesOnce) {
   for (Ease ease : {Ease::Linear, Ease::QuadOut, Ease::StrongOut, Ease::BackOut, Ease::ElasticOut}) {
-    obj->x = 0.1;
+    obj->x = 0.7;  // 0.7 + (0.1 - 0.7) is not 0.1 in floating point
     int done = 0;
     TweenOptions o;
     o.ease = ease;
     o.onComplete = [&] { ++done; };
-    stage.tween(obj, TweenProp::X, 333.3, 700, o);  // not a whole number of frames
+    stage.tween(obj, TweenProp::X, 0.1, 700, o);  // not a whole number of frames
     stage.advance(350);
-    EXPECT_NE(obj->x, 333.3);
+    EXPECT_NE(obj->x, 0.1);
     EXPECT_EQ(done, 0);
     stage.advance(400);
-    EXPECT_EQ(obj->x, 333.3);
+    EXPECT_EQ(obj->x, 0.1);
     EXPECT_EQ(done, 1);
     stage.advance(1000);
     EXPECT_EQ(done, 1);
