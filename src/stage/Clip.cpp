@@ -96,6 +96,7 @@ void Clip::enterFrame(int frame) {
   Ptr keep = weak_from_this().lock();  // the script may take this clip off its parent
   frame_ = frame;
   syncPlacements();
+  if (frame_ != frame) return;  // a new child's frame-1 script sent us on: that frame has run
   auto it = scripts_.find(frame);
   if (it == scripts_.end()) return;
   Script script = it->second;  // the script may replace itself

@@ -6,19 +6,15 @@ namespace stage {
 
 namespace {
 
-// Whether any visible shape of `obj` or its visible descendants lies under the point.
-bool anyShapeUnder(const DisplayObject& obj, Point p) {
-  return obj.visible && obj.hitTestPoint(p, true);
-}
-
 // The innermost tappable in `obj`'s subtree under p, children from the top down before `obj`.
-DisplayObject* findTarget(const Ptr& obj, Point p) {
+// `toStage` is obj's stage matrix, carried down so no node walks up to the root again.
+DisplayObject* findTarget(const Ptr& obj, const Matrix& toStage, Point p) {
   if (!obj->visible) return nullptr;
-  if (!obj->mouseChildren) return obj->mouseEnabled && anyShapeUnder(*obj, p) ? obj.get() : nullptr;
+  if (!obj->mouseChildren) return obj->mouseEnabled && obj->hitTestPoint(p, true) ? obj.get() : nullptr;
   const auto& kids = obj->children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (DisplayObject* t = findTarget(*it, p)) return t;
-  if (obj->mouseEnabled && obj->ownHitBox().contains(obj->stageToLocal(p))) return obj.get();
+    if (DisplayObject* t = findTarget(*it, toStage * (*it)->localMatrix(), p)) return t;
+  if (obj->mouseEnabled && obj->ownHitBox().contains(toStage.inverted().apply(p))) return obj.get();
   return nullptr;
 }
 
@@ -32,8 +28,8 @@ std::vector<Ptr> chainOf(DisplayObject* target) {
 }  // namespace
 
 DisplayObject* Stage::hitTarget(Point p) const {
-  if (DisplayObject* t = findTarget(overlay_, p)) return t;
-  return root_ ? findTarget(root_, p) : nullptr;
+  if (DisplayObject* t = findTarget(overlay_, overlay_->localMatrix(), p)) return t;
+  return root_ ? findTarget(root_, root_->localMatrix(), p) : nullptr;
 }
 
 // The target's listeners first, then each container's, outward. The chain is fixed before any

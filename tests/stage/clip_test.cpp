@@ -168,3 +168,16 @@ TEST(Clip, ScriptJumpWhilePlayingKeepsPlayingAndStopInScriptHalts) {
   EXPECT_EQ(water->currentFrame(), 20);
   EXPECT_FALSE(water->isPlaying());
 }
+
+TEST(Clip, AChildThatSendsItsParentOnPreemptsTheParentsOldFrameScript) {
+  std::vector<std::string> log;
+  auto room = loggingClip("room", 3, log);
+  room->placeChild("door", 2, 2, [&] {
+    auto door = std::make_shared<Clip>("", 1);
+    door->setFrameScript(1, [&] { room->gotoAndStop(3); });
+    return door;
+  });
+  room->gotoAndStop(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"room1", "room3"}));
+  EXPECT_EQ(room->currentFrame(), 3);
+}
