@@ -14,7 +14,7 @@ struct HttpResult {
 };
 
 // Fetches raw bytes. Completion is delivered on the game thread (by pump()), never inside
-// fetch(). Cancelled or superseded requests never complete.
+// fetch(). A cancelled request never completes; the caller cancels one it has superseded.
 class HttpClient {
  public:
   using Done = std::function<void(const HttpResult&)>;
