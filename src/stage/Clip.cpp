@@ -115,7 +115,10 @@ void Clip::syncPlacements() {
   for (auto& p : placements_) {
     const bool in = frame_ >= p.first && frame_ <= p.last;
     if (p.inSpan && !in) {
-      if (auto live = p.live.lock(); live && live->parent() == this) removeChild(live);
+      if (auto live = p.live.lock(); live && live->parent() == this) {
+        removeChild(live);
+        live->offAllBelow();  // discarded: handlers that capture it must not keep it alive
+      }
       p.live.reset();
     }
   }

@@ -17,7 +17,8 @@ namespace stage {
 // - A placed child exists only while the playhead is inside its span: leaving the span removes
 //   it; entering the span builds a new one from its factory, on its frame 1 and with no
 //   listeners, before the parent's frame script runs. A child placed over all frames is
-//   persistent and keeps its state.
+//   persistent and keeps its state. A child taken off this way is discarded: its listeners and
+//   those of its descendants are cleared, so handlers that capture it do not keep it alive.
 // - A clip enters frame 1 (builds its frame-1 children, runs the frame-1 script) the first time
 //   it is added to a parent or sent to a frame, whichever comes first.
 // - play() advances one frame per stage frame, wrapping at the end, running each entered

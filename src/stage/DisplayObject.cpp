@@ -179,6 +179,11 @@ void DisplayObject::off(EventType type, const std::string& key) {
 
 void DisplayObject::offAll() { listeners_.clear(); }
 
+void DisplayObject::offAllBelow() {
+  offAll();
+  for (const auto& c : children_) c->offAllBelow();
+}
+
 bool DisplayObject::hasListener(EventType type, const std::string& key) const {
   return std::any_of(listeners_.begin(), listeners_.end(),
                      [&](const Listener& l) { return l.type == type && l.key == key; });

@@ -90,6 +90,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void on(EventType type, const std::string& key, Handler handler);
   void off(EventType type, const std::string& key);
   void offAll();
+  void offAllBelow();  // offAll on this object and every descendant
   bool hasListener(EventType type, const std::string& key) const;
   bool hasListeners(EventType type) const;
   void dispatch(Event& event);  // runs this object's listeners for event.type, in order

@@ -15,6 +15,9 @@ Stage::~Stage() {
   if (root_) root_->stage_ = nullptr;
   overlay_->stage_ = nullptr;
   stageListeners_.clear();
+  // Handlers often capture the object they sit on; clearing them breaks those cycles.
+  if (root_) root_->offAllBelow();
+  overlay_->offAllBelow();
   drag_.reset();
 }
 

@@ -181,3 +181,18 @@ TEST(Clip, AChildThatSendsItsParentOnPreemptsTheParentsOldFrameScript) {
   EXPECT_EQ(log, (std::vector<std::string>{"room1", "room3"}));
   EXPECT_EQ(room->currentFrame(), 3);
 }
+
+TEST(Clip, ADiscardedSpanChildIsFreedEvenIfItsHandlersCaptureIt) {
+  auto room = std::make_shared<Clip>("room", 2);
+  std::weak_ptr<DisplayObject> watch;
+  room->placeChild("hot", 1, 1, [&] {
+    auto hot = std::make_shared<Clip>("", 1);
+    hot->on(EventType::Press, "self", [hot](Event&) { hot->visible = false; });
+    watch = hot;
+    return hot;
+  });
+  room->gotoAndStop(1);
+  EXPECT_FALSE(watch.expired());
+  room->gotoAndStop(2);
+  EXPECT_TRUE(watch.expired());
+}
