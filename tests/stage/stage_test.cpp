@@ -146,3 +146,18 @@ TEST(Stage, StageListenersAreKeyedAndFollowTheirOwner) {
   stage.accelerometer(0.9, 0, 1);
   EXPECT_DOUBLE_EQ(tilt, 0.5);
 }
+
+TEST(Stage, TeardownFreesObjectsWhoseHandlersCaptureThem) {
+  std::weak_ptr<DisplayObject> watch;
+  {
+    Stage stage;
+    auto shell = named("shell");
+    stage.setRoot(shell);
+    auto hot = shell->addChild(named("hot"));
+    hot->on(EventType::Press, "self", [hot](Event&) { hot->visible = false; });
+    stage.on(EventType::KeyDown, hot, "k", [hot](Event&) { hot->visible = true; });
+    stage.delay(5000, [hot] { hot->x = 1; });
+    watch = hot;
+  }
+  EXPECT_TRUE(watch.expired());
+}
