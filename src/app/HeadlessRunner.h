@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "device/Device.h"
+#include "stage/Stage.h"
+
+namespace app {
+
+// Runs the automation driver on the virtual clock: commands from `script`, or from standard
+// input when it is empty. Returns the process's exit code.
+int runHeadless(stage::Stage& stage, device::Device& device, const std::string& script);
+
+}  // namespace app

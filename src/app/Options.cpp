@@ -1,0 +1,62 @@
+#include "app/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace app {
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+  ParsedOptions out;
+  Options& o = out.options;
+  auto fail = [&](std::string why) {
+    out.error = std::move(why);
+    return out;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+      into = args[++i];
+      return true;
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--demo") {
+      o.demo = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--script") {
+      if (!value(o.script)) return fail("--script needs a file");
+    } else if (a == "--data") {
+      if (!value(o.dataFolder)) return fail("--data needs a folder");
+    } else if (a == "--content-server") {
+      if (!value(o.contentServer)) return fail("--content-server needs a URL");
+    } else if (a == "--seed") {
+      std::string n;
+      if (!value(n)) return fail("--seed needs a number");
+      errno = 0;
+      char* end = nullptr;
+      const unsigned long long v = std::strtoull(n.c_str(), &end, 10);
+      if (errno != 0 || end != n.c_str() + n.size() || n[0] == '-') return fail("--seed needs a whole number, not '" + n + "'");
+      o.seed = v;
+    } else {
+      return fail("unknown argument '" + a + "'");
+    }
+  }
+  if (!o.script.empty() && !o.headless) return fail("--script runs headless only; add --headless");
+  return out;
+}
+
+std::string usageText() {
+  return "usage: roomescape [--headless [--script FILE]] [--demo] [--data DIR] [--seed N] [--content-server URL]\n"
+         "  (no --headless)   play in a window: mouse = touch, Esc = back, F11 or Alt+Enter = full screen,\n"
+         "                    arrow keys tilt and S shakes where there is no tilt sensor, F12 = screenshot\n"
+         "  --headless        no window, no sound, virtual clock; driver commands from --script FILE or\n"
+         "                    standard input, one a line, each answered with one line\n"
+         "  --demo            show the stage demo scene instead of the game\n"
+         "  --data DIR        folder of the progress store (default: the user's data folder)\n"
+         "  --seed N          fixes every random draw\n"
+         "  --content-server URL  where the downloadable rooms come from\n";
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks for.
+struct Options {
+  bool headless = false;
+  bool demo = false;               // the runtime's demo scene instead of the game
+  std::string script;              // headless: commands from this file; empty: standard input
+  std::string dataFolder;          // empty: the user's data folder
+  std::optional<uint64_t> seed;    // empty: from the time
+  std::string contentServer;       // where the downloadable rooms come from; empty: built-in
+  bool help = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // set when the command line is not understood
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/TextCache.h"
+#include "stage/Stage.h"
+#include "stage/TextField.h"
+
+namespace app {
+
+// Draws the stage tree (the root, then the overlay) through one SDL_Renderer: each visible
+// object's art, run-time graphics, text and glow, with alpha multiplied down the tree. The same
+// code draws the window and the headless screenshots; only the SDL_Renderer differs.
+class Renderer {
+ public:
+  static constexpr uint32_t kBackground = 0x202428;
+
+  explicit Renderer(SDL_Renderer* renderer);
+
+  // `view` maps stage coordinates to output pixels (the window's stretch; identity headless).
+  void draw(const stage::Stage& stage, const stage::Matrix& view);
+  // The stretch that fills an output of w x h pixels with the stage, aspect ratio not kept.
+  static stage::Matrix stretchTo(int w, int h);
+
+  TextCache& texts() { return texts_; }
+
+ private:
+  using Points = std::vector<SDL_FPoint>;
+  void drawObject(const stage::DisplayObject& obj, const stage::Matrix& toOutput, double alpha);
+  void drawArt(const stage::Art& art, const stage::Matrix& m, double alpha);
+  void drawGraphics(const stage::Graphics& g, const stage::Matrix& m, double alpha);
+  void drawText(const stage::TextField& t, const stage::Matrix& m, double alpha);
+  void drawGlow(const stage::GlowFilter& f, const stage::DisplayObject& obj, const stage::Matrix& m, double alpha);
+  // A text texture with its top-left corner at local point `at`, in pixels of the output.
+  void drawTexture(const TextCache::Texture& tex, stage::Point at, const stage::Matrix& m, uint32_t colour, double alpha);
+
+  // Primitives in output pixels.
+  void setColour(uint32_t rgb, double alpha);
+  void fillLocalRect(const stage::Rect& r, const stage::Matrix& m);
+  void strokeLocalRect(const stage::Rect& r, const stage::Matrix& m, double width);
+  void fillPolygon(const Points& pts);
+  void strokePolyline(const Points& pts, bool closed, double width);
+
+  SDL_Renderer* renderer_;
+  TextCache texts_;
+  SDL_Color colour_{0, 0, 0, 255};
+  std::vector<SDL_Vertex> vertices_;  // reused between calls
+  std::vector<int> indices_;
+};
+
+}  // namespace app

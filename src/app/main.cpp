@@ -1,0 +1,76 @@
+// roomescape: the game in a window, or headless under the automation driver.
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "app/DemoScene.h"
+#include "app/GameRoot.h"
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "app/WindowRunner.h"
+#include "device/Factories.h"
+#include "stage/Stage.h"
+
+namespace {
+
+uint64_t seedFromTime() {
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int play(const app::Options& options) {
+  // Video before the device: the device opens audio and sensors on an initialised SDL.
+  if (!options.headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "roomescape: cannot open a window (" << SDL_GetError() << ").\n"
+              << "Run headless instead: roomescape --headless [--script FILE]" << std::endl;
+    return 1;
+  }
+  int status = 0;
+  {
+    stage::Stage stage;
+    device::DeviceOptions deviceOptions;
+    deviceOptions.headless = options.headless;
+    deviceOptions.dataFolder = options.dataFolder;
+    deviceOptions.seed = options.seed.value_or(seedFromTime());
+    std::unique_ptr<device::Device> device = device::makeDevice(stage, deviceOptions);
+    if (std::string problems = device->store->problems(); !problems.empty())
+      std::cerr << "roomescape: progress store: " << problems << std::endl;
+
+    stage.setRoot(options.demo ? app::makeDemoScene(*device) : app::makeGameRoot(*device, stage));
+
+    if (options.headless) {
+      status = app::runHeadless(stage, *device, options.script);
+    } else {
+      app::WindowRunner window(stage, *device);
+      std::string why;
+      if (window.open(why)) {
+        status = window.run();
+      } else {
+        std::cerr << "roomescape: cannot open a window (" << why << ").\n"
+                  << "Run headless instead: roomescape --headless [--script FILE]" << std::endl;
+        status = 1;
+      }
+    }
+    device->store->flush();
+    // The root goes before the device: the shell's parts may still hold device services.
+    stage.setRoot(nullptr);
+  }
+  if (!options.headless) SDL_Quit();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const app::ParsedOptions parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "roomescape: " << parsed.error << "\n" << app::usageText();
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << app::usageText();
+    return 0;
+  }
+  return play(parsed.options);
+}
