@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/DemoScene.h"
+#include "app/Driver.h"
+#include "device/Factories.h"
+#include "stage/Stage.h"
+
+namespace {
+
+// The demo scene on a stage, driven from in-memory scripts.
+class DriverTest : public ::testing::Test {
+ protected:
+  DriverTest() {
+    device.platform = device::makeDesktopPlatform(device.counters, true);
+    stage.setRoot(app::makeDemoScene(device));
+  }
+  ~DriverTest() override { stage.setRoot(nullptr); }
+
+  struct Run {
+    int status;
+    std::vector<std::string> lines;
+    std::string err;
+  };
+  Run run(const std::string& script, app::Driver::Mode mode = app::Driver::Mode::Script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    Run r;
+    r.status = driver.runStream(in, out, err, mode, "test.script");
+    std::istringstream lines(out.str());
+    for (std::string l; std::getline(lines, l);) r.lines.push_back(l);
+    r.err = err.str();
+    return r;
+  }
+
+  stage::Stage stage;
+  device::Device device;
+  app::Driver driver{stage, device, nullptr};
+};
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(DriverTest, TapsThroughTheDemoAndReadsValues) {
+  const Run r = run(R"(# the counter
+tap bgClip.count_btn
+tap bgClip.count_btn
+expect get bgClip.counter.text = taps: 2
+flag taps
+tap bgClip.lamp
+tap bgClip.lamp
+get bgClip.lamp.frame
+get bgClip.lamp.label
+get bgClip.lamp.totalFrames
+get bgClip.lid.visible
+get bgClip.tilted.rotation
+tap bgClip.lid
+wait 250
+flag lidOpen
+wait 250
+flag lidOpen
+get bgClip.lid.y
+tap bgClip.secret_btn
+expect flag found = true
+tap bgClip.link_btn
+device links.last
+page
+)");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.lines, (Lines{"ok", "ok", "ok", "2", "ok", "ok", "3", "bright", "3", "true", "20", "ok", "ok",
+                            "false", "ok", "true", "300", "ok", "ok", "ok", "https://example.org/roomescape",
+                            "demo"}));
+  EXPECT_DOUBLE_EQ(stage.now(), 500);
+}
+
+TEST_F(DriverTest, TapOnACoveredObjectNamesTheCoverAndStopsTheScript) {
+  const Run r = run("tap bgClip.count_btn\ntap bgClip.secret_btn\ntap bgClip.count_btn\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.lines, (Lines{"ok", "error: bgClip.secret_btn is covered by bgClip.lid"}));
+  EXPECT_NE(r.err.find("test.script:2:"), std::string::npos);
+  EXPECT_EQ(*stage.find("bgClip")->field("taps"), "1");  // the third line never ran
+}
+
+TEST_F(DriverTest, MissingHiddenAndUnknownThingsAreErrors) {
+  stage.find("bgClip.link_btn")->visible = false;
+  const Run r = run(R"(tap bgClip.nothing
+tap bgClip.link_btn
+press bgClip.link_btn
+get bgClip.count_btn.frame
+get bgClip.count_btn.colour
+flag noSuchFlag
+shell noSuchMember
+shot a.png
+tree nowhere
+)", app::Driver::Mode::Interactive);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.lines, (Lines{"error: no object at bgClip.nothing", "error: bgClip.link_btn is hidden",
+                            "error: bgClip.link_btn is hidden", "error: bgClip.count_btn is not a clip, it has no frame",
+                            "error: bgClip.count_btn has no colour", "error: the room has no flag noSuchFlag",
+                            "error: the shell has no member noSuchMember",
+                            "error: cannot write a.png: screenshots are not available",
+                            "error: no object at nowhere"}));
+}
+
+TEST_F(DriverTest, MalformedLineExitsTwoInAScriptAndIsAnsweredInteractively) {
+  const Run script = run("tap bgClip.count_btn\nwait soon\ntap bgClip.count_btn\n");
+  EXPECT_EQ(script.status, 2);
+  EXPECT_EQ(script.lines.back(), "error: bad number 'soon' (usage: wait MS)");
+  EXPECT_NE(script.err.find("test.script:2: malformed"), std::string::npos);
+
+  const Run live = run("frobnicate\n\n# nothing\ntap bgClip.count_btn\nflag taps\n", app::Driver::Mode::Interactive);
+  EXPECT_EQ(live.status, 0);
+  EXPECT_EQ(live.lines, (Lines{"error: unknown command 'frobnicate'", "ok", "2"}));
+}
+
+TEST_F(DriverTest, FailedExpectExitsOneAndSaysWhat) {
+  const Run r = run("expect flag taps = 5\nquit\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.lines, (Lines{"expect failed: got 0, expected 5"}));
+  const Run missing = run("expect get bgClip.gone.x = 1\n");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.lines, (Lines{"expect failed: error: no object at bgClip.gone"}));
+}
+
+TEST_F(DriverTest, QuitEndsTheRun) {
+  const Run r = run("quit\ntap bgClip.secret_btn\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.lines, (Lines{"ok"}));
+}
+
+TEST_F(DriverTest, DragMovesTheBoxWithThePointer) {
+  const Run r = run("drag 1030 180 630 680 5\nflag drops\nget bgClip.drag_box.x\nget bgClip.drag_box.y\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.lines, (Lines{"ok", "1", "560", "630"}));
+}
+
+TEST_F(DriverTest, PagesKeysLifecycleAndTilt) {
+  const Run r = run(R"(tap finish_btn
+page
+expect get bgClip.x = 0
+key back
+page
+shell backPresses
+background
+foreground
+shell deactivations
+shell activations
+tilt -0.5 0 0.8
+flag tiltX
+get bgClip.tilt_txt.text
+)", app::Driver::Mode::Interactive);
+  EXPECT_EQ(r.lines, (Lines{"ok", "done", "expect failed: error: no object at bgClip", "ok", "demo", "1", "ok", "ok",
+                            "1", "1", "ok", "-0.5", "tilt: -0.5 0 0.8"}));
+}
+
+TEST_F(DriverTest, WaitRunsFramesAndTimersToTheExactTime) {
+  int fired = 0;
+  stage.delay(1000, [&] { ++fired; });
+  const Run r = run("wait 999.5\nwait 0.5\nwait 16.7\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(fired, 1);
+  EXPECT_NEAR(stage.now(), 1016.7, 1e-9);
+}
+
+TEST_F(DriverTest, TreeListsTheSceneAndEnds) {
+  const Run r = run("tree bgClip\n");
+  ASSERT_GE(r.lines.size(), 3u);
+  EXPECT_EQ(r.lines.front().rfind("bgClip clip 1/1", 0), 0u) << r.lines.front();
+  EXPECT_EQ(r.lines[1].rfind("  counter text \"taps: 0\"", 0), 0u) << r.lines[1];
+  EXPECT_EQ(r.lines.back(), "end");
+  const Run all = run("tree\n");
+  EXPECT_EQ(all.lines.front().rfind("(unnamed) clip 1/2 \"demo\"", 0), 0u) << all.lines.front();
+}

@@ -1,0 +1,44 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/DemoScene.h"
+#include "app/SoftwareCanvas.h"
+#include "device/Factories.h"
+#include "device/TempFolder.h"
+#include "stage/Stage.h"
+
+// The headless path end to end: the demo drawn by the software renderer, written as a PNG and
+// read back.
+TEST(Screenshot, IsStageSizedAndShowsTheScene) {
+  testing_support::TempFolder folder;
+  stage::Stage stage;
+  device::Device device;
+  device.platform = device::makeDesktopPlatform(device.counters, true);
+  stage.setRoot(app::makeDemoScene(device));
+  stage.find("bgClip.lamp")->rotation = 30;  // rotated, glowing art too
+  stage.find("bgClip.lamp")->filters.push_back({});
+
+  app::SoftwareCanvas canvas;
+  ASSERT_TRUE(canvas.ready()) << canvas.problem();
+  std::string why;
+  const std::string file = folder.file("demo.png");
+  ASSERT_TRUE(canvas.savePng(stage, file, why)) << why;
+
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 1280);
+  EXPECT_EQ(png->h, 800);
+  std::set<Uint32> colours;
+  for (int y = 0; y < png->h; y += 4) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(png->pixels) + y * png->pitch);
+    for (int x = 0; x < png->w; x += 4) colours.insert(row[x]);
+  }
+  SDL_FreeSurface(png);
+  EXPECT_GT(colours.size(), 20u);  // boxes, captions and anti-aliased text, not one flat colour
+  stage.setRoot(nullptr);
+}
