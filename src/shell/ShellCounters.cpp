@@ -1,0 +1,58 @@
+// The level counters, scores and the progress step.
+#include <iostream>
+
+#include "shell/Mainclass.h"
+#include "shell/Scores.h"
+#include "stage/Stage.h"
+
+namespace shell {
+
+namespace {
+bool isLevel(int level) { return level >= 1 && level <= kLevels; }
+}  // namespace
+
+int& Mainclass::tId(int level) {
+  if (!isLevel(level)) return noLevelHandle_ = 0;
+  return tId_[level];
+}
+
+int Mainclass::timeCount(int level) const { return isLevel(level) ? progress_.timeCount[level] : 0; }
+int Mainclass::gameScore(int level) const { return isLevel(level) ? progress_.gameScore[level] : 0; }
+
+// One handle per level: a start while the level's counter runs replaces that interval, so no
+// interval is ever left running that no handle holds.
+void Mainclass::startCounter(int level) {
+  auto* s = stage();
+  if (!isLevel(level) || !s) return;
+  s->cancel(tId_[level]);
+  tId_[level] = s->interval(1000, [this, level] { timerFunc(level); });
+}
+
+void Mainclass::stopCounter(int level) {
+  if (auto* s = stage(); s && isLevel(level)) s->cancel(tId_[level]);
+}
+
+void Mainclass::timerFunc(int level) {
+  if (isLevel(level)) ++progress_.timeCount[level];
+}
+
+void Mainclass::scoreFunc(int level) {
+  if (!isLevel(level)) return;
+  stopCounter(level);
+  progress_.gameScore[level] = scoreForSeconds(progress_.timeCount[level]);
+  if (level == 9 || level == 10) incFunc();
+}
+
+void Mainclass::incFunc() {
+  if (!progress_.record(*device_.store, lev_))
+    std::cerr << "progress store: flush failed (" << device_.store->problems() << "); kept in memory\n";
+}
+
+void Mainclass::totalScrCalculation() {
+  overallScore = progress_.totalScore();
+  overallTime = progress_.totalTime();
+}
+
+void Mainclass::final_refresh() { progress_.refreshScoresAndTimes(*device_.store); }
+
+}  // namespace shell
