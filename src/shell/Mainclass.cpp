@@ -1,7 +1,5 @@
 #include "shell/Mainclass.h"
 
-#include <iostream>
-
 #include "shell/PageLayout.h"
 #include "shell/RandomOrder.h"
 #include "stage/Stage.h"
@@ -36,10 +34,9 @@ Mainclass::Mainclass(device::Device& device, Settings settings)
 
   // 7. stopPanel is placed hidden (it is built with frame 1).
 
-  // 8. The progress store, each key only if present and sound.
+  // 8. The progress store, each key only if present and sound. A store that could not be opened
+  // has said so itself and answers like an empty one.
   progress_.readAll(*device_.store);
-  if (const std::string problems = device_.store->problems(); !problems.empty())
-    std::cerr << "progress store: " << problems << "; the game goes on with what it could read\n";
 }
 
 Mainclass::~Mainclass() = default;

@@ -114,7 +114,12 @@ std::vector<Placed> pages(const Settings& settings, const Hooks& hooks) {
       {"prevlevel", 4, 4, [] { return button("prevlevel", 1150, 400, 140, 120, "later >", colour::kArrow); }},
       {"more_btn", 4, 4, [] { return button("more_btn", kW / 2, 640, 260, 70, "more games"); }},
       // 5: playing
-      {"cont_mc", 5, 5, [] { return std::make_shared<stage::Clip>("cont_mc", 1); }},
+      {"cont_mc", 5, 5,
+       [] {
+         auto container = std::make_shared<stage::Clip>("cont_mc", 1);
+         container->pathTransparent = true;  // the room in it answers to "bgClip"
+         return container;
+       }},
       {"loader_mc", 5, 5,
        [] {
          auto loader = label("loader_mc", kW / 2, 330, 420, 100, "loading the level...", colour::kPanel, 24);

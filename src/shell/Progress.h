@@ -33,7 +33,7 @@ struct Progress {
   // Again on the final page: scores and times only.
   void refreshScoresAndTimes(const device::KeyValueStore& store);
   // incFunc: raises and stores selectCnt for level `lev`, keeps the first stored score and time
-  // of every level, then flushes (whose result only goes to the caller's debug output).
+  // of every level, then flushes; answers the flush's result.
   bool record(device::KeyValueStore& store, int lev);
 
   long long totalScore() const;

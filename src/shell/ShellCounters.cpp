@@ -1,6 +1,4 @@
 // The level counters, scores and the progress step.
-#include <iostream>
-
 #include "shell/Mainclass.h"
 #include "shell/Scores.h"
 #include "stage/Stage.h"
@@ -43,10 +41,9 @@ void Mainclass::scoreFunc(int level) {
   if (level == 9 || level == 10) incFunc();
 }
 
-void Mainclass::incFunc() {
-  if (!progress_.record(*device_.store, lev_))
-    std::cerr << "progress store: flush failed (" << device_.store->problems() << "); kept in memory\n";
-}
+// A failed flush is the store's to report; the values stay in memory and the next progress
+// step writes them again.
+void Mainclass::incFunc() { progress_.record(*device_.store, lev_); }
 
 void Mainclass::totalScrCalculation() {
   overallScore = progress_.totalScore();

@@ -13,9 +13,6 @@ using stage::EventType;
 void hide(const stage::Ptr& obj) {
   if (obj) obj->visible = false;
 }
-void show(const stage::Ptr& obj) {
-  if (obj) obj->visible = true;
-}
 }  // namespace
 
 void Mainclass::titlePage() {

@@ -90,7 +90,8 @@ Stage* DisplayObject::stage() const {
 std::string DisplayObject::path() const {
   std::vector<const std::string*> names;
   const DisplayObject* o = this;
-  for (; o->parent_; o = o->parent_) names.push_back(&o->name);
+  for (; o->parent_; o = o->parent_)
+    if (!o->pathTransparent) names.push_back(&o->name);
   if (!o->stage_) names.push_back(&o->name);  // the stage's own layers have no name in paths
   std::string out;
   for (auto it = names.rbegin(); it != names.rend(); ++it) {

@@ -40,6 +40,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool mouseEnabled = true;   // the object itself can be the target of a tap
   bool mouseChildren = true;  // its descendants can be targets
   bool handCursor = false;
+  bool pathTransparent = false;  // Stage::find sees its children as children of its parent
   Art art;  // own look; a Clip may give each frame its own (see Clip::setFrameArt)
   Graphics graphics;
   std::vector<GlowFilter> filters;

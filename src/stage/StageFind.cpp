@@ -32,9 +32,12 @@ DisplayObject* resolve(DisplayObject* obj, const Segments& segs, size_t i) {
     });
   }
   const auto& kids = obj->children();
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if ((*it)->name == segs[i])
       if (DisplayObject* r = resolve(it->get(), segs, i + 1)) return r;
+    if ((*it)->pathTransparent)
+      if (DisplayObject* r = resolve(it->get(), segs, i)) return r;
+  }
   return nullptr;
 }
 

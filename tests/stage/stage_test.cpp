@@ -54,6 +54,15 @@ TEST(Stage, FindByDottedPathsAndStars) {
   };
   for (const Case& c : cases) EXPECT_EQ(stage.find(c.path), c.want) << c.path;
   EXPECT_EQ(obj4->path(), "bgClip.inventory.obj4");
+
+  // A path-transparent container (the shell's room container) is skipped in both directions.
+  auto container = shell->addChild(named("cont_mc"));
+  container->pathTransparent = true;
+  auto room = container->addChild(named("room"));
+  auto hit3 = room->addChild(named("hit3"));
+  EXPECT_EQ(stage.find("room.hit3"), hit3.get());
+  EXPECT_EQ(stage.find("cont_mc.room.hit3"), hit3.get());
+  EXPECT_EQ(hit3->path(), "room.hit3");
   EXPECT_EQ(close->path(), "ads.close");
   (void)deepLow;
 }
