@@ -112,6 +112,7 @@ class DemoRoom : public stage::Clip {
     stage::DisplayObject* boxRaw = box.get();
     box->on(EventType::Press, "grab", [this, boxRaw](stage::Event&) {
       stage::Stage* s = boxRaw->stage();
+      addChild(boxRaw->self());  // carried above everything else in the room
       s->startDrag(boxRaw->self());
       s->on(EventType::Release, self(), "drop", [this](stage::Event& e) {
         stage::Stage* st = e.currentTarget ? e.currentTarget->stage() : nullptr;

@@ -229,7 +229,7 @@ void Renderer::drawGlow(const stage::GlowFilter& f, const stage::DisplayObject& 
   if (r.empty()) return;
   const Art::Shape shape = ownShape && art.shape == Art::Shape::Ellipse ? Art::Shape::Ellipse : Art::Shape::RoundRect;
   const double blur = std::max(1.0, std::max(f.blurX, f.blurY));
-  const int layers = std::clamp(static_cast<int>(blur / 3), 2, 6);
+  const int layers = std::clamp(static_cast<int>(blur / 2.5), 2, 10);
   const double total = std::clamp(f.alpha * alpha * (0.4 + 0.2 * f.strength), 0.0, 1.0);
   const double layerAlpha = 1 - std::pow(1 - total, 1.0 / layers);  // stacked, they make `total`
   const double baseRadius = ownShape && art.shape == Art::Shape::RoundRect ? cornerRadius(r) : 0;
