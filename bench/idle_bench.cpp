@@ -56,7 +56,7 @@ class OwnDisplay {
 };
 
 // CPU milliseconds per real second of the window loop on the demo.
-double loopCost(bool animate, long& frames) {
+double loopCost(bool animate, long& frames, std::string& renderer) {
   stage::Stage stage;
   device::Device device;
   device.platform = device::makeDesktopPlatform(device.counters, true);
@@ -74,6 +74,7 @@ double loopCost(bool animate, long& frames) {
   window.run(kSeconds);
   const double cost = (cpuMs() - before) / kSeconds;
   frames = window.framesDrawn();
+  renderer = window.rendererName();
   stage.setRoot(nullptr);
   return cost;
 }
@@ -87,15 +88,18 @@ void BM_WindowStillVsAnimating(benchmark::State& state) {
   }
   double still = 0, moving = 0;
   long stillFrames = 0, movingFrames = 0;
+  std::string renderer;
   for (auto _ : state) {
-    still = loopCost(false, stillFrames);
-    moving = loopCost(true, movingFrames);
+    still = loopCost(false, stillFrames, renderer);
+    moving = loopCost(true, movingFrames, renderer);
   }
+  const std::string video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
   SDL_Quit();
   if (still < 0 || moving <= 0) {
     state.SkipWithError("no window");
     return;
   }
+  state.SetLabel(video + " video, " + renderer + " renderer");
   state.counters["still_cpu_ms_per_s"] = still;
   state.counters["animating_cpu_ms_per_s"] = moving;
   state.counters["still_percent_of_animating"] = 100 * still / moving;

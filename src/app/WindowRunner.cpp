@@ -48,6 +48,8 @@ bool WindowRunner::open(std::string& why) {
     return false;
   }
   renderer_ = std::make_unique<Renderer>(sdl_);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdl_, &info) == 0 && info.name) rendererName_ = info.name;
   return true;
 }
 
@@ -84,7 +86,7 @@ int WindowRunner::run(double maxSeconds) {
     if (device_.counters.value("app.quit") == "1") break;
 
     // Input between frames only marks the stage; the picture follows at the next frame.
-    if (mustDraw_ || (frameRan && stage_.revision() != drawnRevision_)) drawFrame();
+    if (!inBackground_ && (mustDraw_ || (frameRan && stage_.revision() != drawnRevision_))) drawFrame();
 
     double wakeStage = (frameIndex(stage_.now()) + 1) * stage::Stage::kFrameMs;
     if (still && !input_) {
@@ -97,7 +99,7 @@ int WindowRunner::run(double maxSeconds) {
     if (stopAt > 0) timeout = std::min(timeout, stopAt - realMs());
 
     SDL_Event e;
-    if (timeout >= 1 && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(timeout)))) handle(e);
+    if (timeout > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(timeout)))) handle(e);
     while (SDL_PollEvent(&e)) handle(e);
     if (sensorUpdate_) {
       sensorUpdate_ = false;
@@ -174,10 +176,12 @@ void WindowRunner::handle(const SDL_Event& e) {
           break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_WILLENTERBACKGROUND:  // a phone: no drawing until it returns
+      inBackground_ = true;
       setActive(false);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
+      inBackground_ = false;
       setActive(true);
       mustDraw_ = true;
       break;

@@ -27,6 +27,7 @@ class WindowRunner {
   int run(double maxSeconds = 0);
 
   long framesDrawn() const { return framesDrawn_; }
+  const std::string& rendererName() const { return rendererName_; }
 
  private:
   double realMs() const;
@@ -43,6 +44,7 @@ class WindowRunner {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  std::string rendererName_;
 
   double origin_ = 0;  // real time (ms) at which the stage's clock read 0
   bool quit_ = false;
@@ -50,6 +52,7 @@ class WindowRunner {
   bool mustDraw_ = true;    // exposed, resized, or asked for
   bool screenshot_ = false;
   bool active_ = true;
+  bool inBackground_ = false;
   bool sensorUpdate_ = false;
   uint64_t drawnRevision_ = 0;
   long framesDrawn_ = 0;

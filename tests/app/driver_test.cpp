@@ -173,3 +173,41 @@ TEST_F(DriverTest, TreeListsTheSceneAndEnds) {
   const Run all = run("tree\n");
   EXPECT_EQ(all.lines.front().rfind("(unnamed) clip 1/2 \"demo\"", 0), 0u) << all.lines.front();
 }
+
+namespace {
+
+// A download that is answered after a given number of pumps.
+class SlowHttp : public device::HttpClient {
+ public:
+  explicit SlowHttp(int pumpsToAnswer) : left_(pumpsToAnswer) {}
+  int fetch(const std::string&, size_t, Done done) override {
+    done_ = std::move(done);
+    return 1;
+  }
+  void cancel(int) override { done_ = nullptr; }
+  int pump() override {
+    if (!done_ || --left_ > 0) return 0;
+    Done d = std::move(done_);
+    done_ = nullptr;
+    d(device::HttpResult{true, 200, "body", ""});
+    return 1;
+  }
+  bool busy() const override { return done_ != nullptr; }
+
+ private:
+  int left_;
+  Done done_;
+};
+
+}  // namespace
+
+TEST_F(DriverTest, DownloadsCompleteBetweenFramesOfAWait) {
+  device.http = std::make_unique<SlowHttp>(3);
+  double answeredAt = -1;
+  device.http->fetch("http://127.0.0.1/x", 100, [&](const device::HttpResult&) { answeredAt = stage.now(); });
+  const Run r = run("wait 1000\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_GT(answeredAt, 0);
+  EXPECT_LT(answeredAt, 100);  // a few frames in, not at the end of the wait
+  EXPECT_DOUBLE_EQ(stage.now(), 1000);
+}
