@@ -1,9 +1,9 @@
 #include "app/GameRoot.h"
 
-#include "app/DemoScene.h"
+#include "shell/Mainclass.h"
 
 namespace app {
 
-std::shared_ptr<stage::Clip> makeGameRoot(device::Device& device, stage::Stage&) { return makeDemoScene(device); }
+std::shared_ptr<stage::Clip> makeGameRoot(device::Device& device, stage::Stage&) { return shell::makeMainclass(device); }
 
 }  // namespace app

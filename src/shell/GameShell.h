@@ -38,7 +38,7 @@ class GameShell {
   // randomNumber
   virtual std::vector<int> generateRandom(int lo, int hi) = 0;
   virtual std::vector<std::string> randomize(const std::vector<std::string>& list) = 0;  // "" leads: left out
-  virtual std::vector<int> randomize(const std::vector<int>& list) = 0;                  // 0 leads: left out
+  virtual std::vector<int> randomize(const std::vector<int>& list);  // 0 leads: left out; via generateRandom
 };
 
 }  // namespace shell

@@ -106,7 +106,6 @@ std::vector<int> Mainclass::generateRandom(int lo, int hi) { return shell::gener
 std::vector<std::string> Mainclass::randomize(const std::vector<std::string>& list) {
   return shell::randomize(*device_.random, list);
 }
-std::vector<int> Mainclass::randomize(const std::vector<int>& list) { return shell::randomize(*device_.random, list); }
 
 namespace {
 // "timeCount11" -> 11 when the name is `prefix` followed by a level number 1 to 11, else 0.

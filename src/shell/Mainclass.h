@@ -43,7 +43,7 @@ class Mainclass : public stage::Clip, public GameShell {
   void stopAllSound() override;
   std::vector<int> generateRandom(int lo, int hi) override;
   std::vector<std::string> randomize(const std::vector<std::string>& list) override;
-  std::vector<int> randomize(const std::vector<int>& list) override;
+  using GameShell::randomize;
 
   // Counters, scores, progress.
   int timeCount(int level) const;

@@ -75,8 +75,10 @@ stage::Ptr exitDialog() {
   dialog->x = kDialogX;
   dialog->y = kDialogParkedY;
   dialog->visible = false;
-  dialog->setFrameArt(1, stage::Art::box_(-230, -130, 460, 260, colour::kPanel, ""));
-  dialog->addChild(label("question", 0, -65, 380, 60, "Quit the game?", colour::kPanel, 26));
+  auto look = stage::Art::box_(-230, -130, 460, 260, colour::kDialog, "");
+  look.lineWidth = 3;
+  dialog->setFrameArt(1, look);
+  dialog->addChild(label("question", 0, -65, 380, 60, "Quit the game?", colour::kDialog, 26));
   dialog->addChild(button("yes_btn", -100, 60, 160, 80, "yes"));
   dialog->addChild(button("no_btn", 100, 60, 160, 80, "no"));
   return dialog;

@@ -12,9 +12,23 @@ namespace shell {
 // of the pool half as likely as the inner elements; that bias is part of the game's behaviour.
 std::vector<int> generateRandom(device::Random& random, int lo, int hi);
 
-// The elements in an order drawn by generateRandom over their indices; a leading placeholder
-// (the empty text, or 0 in a list of numbers) is left out. The argument is not changed.
-std::vector<std::string> randomize(device::Random& random, const std::vector<std::string>& list);
-std::vector<int> randomize(device::Random& random, const std::vector<int>& list);
+inline bool isPlaceholder(const std::string& v) { return v.empty(); }
+inline bool isPlaceholder(int v) { return v == 0; }
+
+// randomize through a given generateRandom: the elements at the indices it draws; a leading
+// placeholder (the empty text, or 0 in a list of numbers) is left out. The list is not changed.
+template <class T, class Generate>
+std::vector<T> randomizeWith(const std::vector<T>& list, Generate generate) {
+  if (list.empty()) return {};
+  std::vector<T> result;
+  for (int index : generate(isPlaceholder(list.front()) ? 1 : 0, static_cast<int>(list.size()) - 1))
+    result.push_back(list[index]);
+  return result;
+}
+
+template <class T>
+std::vector<T> randomize(device::Random& random, const std::vector<T>& list) {
+  return randomizeWith(list, [&random](int lo, int hi) { return generateRandom(random, lo, hi); });
+}
 
 }  // namespace shell

@@ -36,6 +36,7 @@ stage::Ptr label(const std::string& name, double x, double y, double w, double h
   obj->y = y;
   obj->art = box(w, h, fill, caption);
   obj->art.captionSize = captionSize;
+  obj->art.lineWidth = 0;  // no outline: nothing to tap here
   obj->mouseEnabled = false;
   obj->mouseChildren = false;
   return obj;

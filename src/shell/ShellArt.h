@@ -12,6 +12,7 @@ namespace shell::art {
 namespace colour {
 constexpr uint32_t kPage = 0x1E2A38;
 constexpr uint32_t kPanel = 0xE8E2D0;
+constexpr uint32_t kDialog = 0xC9DDF0;
 constexpr uint32_t kButton = 0xF2C14E;
 constexpr uint32_t kArrow = 0x8BC6EC;
 constexpr uint32_t kTileClosed = 0x8A8A8A;

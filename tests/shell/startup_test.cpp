@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/Preloader.h"
+#include "shell/RandomOrder.h"
 #include "shell/ShellFixture.h"
 
 namespace shell::testing {
@@ -63,6 +66,23 @@ TEST_F(StartUp, DamagedStoreFileStillStartsWithDefaults) {
   EXPECT_EQ(page(), "playPage");
   EXPECT_EQ(shell->selectCnt(), 11);
   EXPECT_EQ(shell->gameScore(2), 0);
+}
+
+}  // namespace
+}  // namespace shell::testing
+
+namespace shell::testing {
+namespace {
+
+TEST_F(StartUp, RandomOrdersComeFromTheDevicesSeededSource) {
+  start();
+  device::Random same(7);  // the fixture's seed
+  EXPECT_EQ(shell->generateRandom(1, 9), generateRandom(same, 1, 9));
+  GameShell& asRoomsSeeIt = *shell;
+  auto order = asRoomsSeeIt.randomize(std::vector<int>{0, 2, 3, 4});
+  std::sort(order.begin(), order.end());
+  EXPECT_EQ(order, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(asRoomsSeeIt.randomize(std::vector<std::string>{"", "a"}), std::vector<std::string>{"a"});
 }
 
 }  // namespace
