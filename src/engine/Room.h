@@ -16,7 +16,9 @@ namespace stage { class ClassRegistry; }
 
 namespace engine {
 
+class Catalogue;
 class InventoryBar;
+class Prop;
 
 // Makes a puzzle clip of a declared kind ("DialLock", ...); src/puzzles/ supplies the kinds.
 using PuzzleMaker = std::function<stage::ClipPtr(const PuzzleDef&)>;
@@ -29,6 +31,7 @@ using PuzzleKinds = std::map<std::string, PuzzleMaker>;
 class Room : public stage::Clip {
  public:
   Room(std::shared_ptr<const RoomDef> def, const PuzzleKinds* kinds);
+  explicit Room(std::shared_ptr<const Catalogue> catalogue);
   ~Room() override;
 
   const RoomDef& def() const { return *def_; }
@@ -75,26 +78,29 @@ class Room : public stage::Clip {
 
   // Builds a child from its declaration (props, puzzles, text, plain art).
   stage::Ptr build(const ChildDef& child) const;
+  const Catalogue& catalogue() const { return *catalogue_; }
+  Prop* icon(int item) const;
 
   std::optional<std::string> field(const std::string& name) const override;
 
  private:
+  void declareState();
   void buildViews();
   void buildPersistentChildren();
-  void mainViewScript(const ViewDef& view);
-  void zoomViewScript(const ViewDef& view);
+  void viewScript(size_t index);
   void openPanel(const PanelDef& panel);
-  void closePanelOnce(const PanelDef& panel);
   void wireShortcut(const std::string& name);
+  void arm(stage::DisplayObject& child, stage::Clip& context, stage::Handler handler);
   void clearGlows();
+  void runOne(const Action& action, stage::Clip& context);
   const PanelDef* panelOfItem(int item) const;
   const PanelDef* panelNumbered(int number) const;
+  const RecordDef* recordDef(const std::string& name) const;
   void exitTail(stage::Clip& context);
+  void reportUnknown(const std::string& what) const;
 
+  std::shared_ptr<const Catalogue> catalogue_;
   std::shared_ptr<const RoomDef> def_;
-  const PuzzleKinds* kinds_;
-  std::map<std::string, const PropDef*> propClasses_;
-  std::map<std::string, const PuzzleDef*> puzzleClasses_;
 
   std::map<std::string, int> values_;  // flags (0/1) and counters
   std::set<std::string> booleans_;
@@ -115,6 +121,7 @@ class Room : public stage::Clip {
   stage::Ptr stopMc_;
   stage::Ptr panelStop_;
   std::map<int, stage::ClipPtr> panels_;
+  std::map<int, int> panelOpenings_;
 };
 
 // Registers a room class under def->className, building a new Room from the shared tables.

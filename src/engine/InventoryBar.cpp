@@ -1,0 +1,226 @@
+#include "engine/InventoryBar.h"
+
+#include "engine/Layout.h"
+#include "engine/Prop.h"
+
+namespace engine {
+
+namespace {
+
+stage::Point placedHome(int k) {
+  const int row = (k - 1) % InventoryBar::kShown;
+  const double x = k <= InventoryBar::kShown ? 0 : layout::kHiddenHomeX;
+  return {x, layout::kSlotTop + row * layout::kSlotPitch};
+}
+
+stage::Ptr button(const std::string& name, double y, uint32_t fill, const std::string& caption) {
+  auto b = std::make_shared<stage::Clip>(name);
+  b->art = stage::Art::box_(-45, -25, 90, 50, fill, caption);
+  b->y = y;
+  return b;
+}
+
+}  // namespace
+
+InventorySlot::InventorySlot(int k) : stage::Clip("pos" + std::to_string(k)), number(k) {
+  const double s = layout::kSlotSize;
+  art = stage::Art::box_(-s / 2, -s / 2, s, s, 0xEFE6D2, "");
+  art.line = 0x806040;
+  art.lineWidth = 2;
+  const stage::Point home = placedHome(k);
+  x = home.x;
+  y = home.y;
+}
+
+std::optional<std::string> InventorySlot::field(const std::string& name) const {
+  if (name == "free") return std::to_string(free);
+  if (name == "objId") return std::to_string(objId);
+  return stage::Clip::field(name);
+}
+
+InventoryBar::InventoryBar() : stage::Clip("inventory") {
+  x = layout::kBarX;
+  y = layout::kBarY;
+  art = stage::Art::box_(-55, 0, 110, 705, 0x5A4632, "");
+  slots_.resize(kSlots + 1);
+  for (int k = 1; k <= kSlots; ++k) {
+    slots_[k] = std::make_shared<InventorySlot>(k);
+    addChild(slots_[k]);
+  }
+  xpos.assign(kSlots + 1, 0);
+  ypos.assign(kSlots + 1, 0);
+  prevInv_ = button("prev_inv", layout::kPrevArrowY, 0xF0D890, "prev page");
+  nextInv_ = button("next_inv", layout::kNextArrowY, 0xF0D890, "next page");
+  addChild(prevInv_);
+  addChild(nextInv_);
+  prevHit_ = button("prev_hit", layout::kPrevArrowY, 0x909090, "no prev page");
+  nextHit_ = button("next_hit", layout::kNextArrowY, 0x909090, "no next page");
+  prevHit_->alpha = nextHit_->alpha = 0.85;
+  addChild(prevHit_);
+  addChild(nextHit_);
+  prevInv_->alpha = nextInv_->alpha = 0.5;  // placed disabled, blockers shown
+}
+
+Prop* InventoryBar::icon(int item) const {
+  return item >= 1 && item < static_cast<int>(icons_.size()) ? icons_[item].get() : nullptr;
+}
+
+void InventoryBar::addIcon(std::shared_ptr<Prop> icon) {
+  if (icon->id >= static_cast<int>(icons_.size())) icons_.resize(icon->id + 1);
+  icon->x = layout::kIconAwayX;
+  icon->y = layout::kSlotTop;
+  icons_[icon->id] = icon;
+  // Icons lie above the slots and below the arrows' blockers.
+  addChildAt(icon, childIndex(prevInv_.get()));
+}
+
+void InventoryBar::recordHomes() {
+  for (int k = 1; k <= kSlots; ++k) {
+    xpos[k] = slots_[k]->x;
+    ypos[k] = slots_[k]->y;
+    slots_[k]->free = 0;
+    slots_[k]->objId = 0;
+  }
+}
+
+int InventoryBar::getfreespace() {
+  for (int k = 1; k <= kSlots; ++k)
+    if (slots_[k]->free == 0) {
+      slots_[k]->free = 1;
+      return k;
+    }
+  return kSlots + 1;
+}
+
+void InventoryBar::addstorage(Prop& icon, int item) {
+  space = getfreespace();
+  icon.refid = space;
+  icon.id = item;
+  placeobj(icon);
+}
+
+void InventoryBar::placeobj(Prop& icon) {
+  const int k = icon.refid;
+  if (k < 1 || k > kSlots) return;
+  slots_[k]->objId = icon.id;
+  icon.x = slots_[k]->x;
+  icon.y = slots_[k]->y;
+}
+
+void InventoryBar::enableNext(bool on, double disabledAlpha) {
+  nextInv_->alpha = on ? 1.0 : disabledAlpha;
+  nextHit_->visible = !on;
+}
+
+void InventoryBar::enablePrev(bool on) {
+  prevInv_->alpha = on ? 1.0 : 0.5;
+  prevHit_->visible = !on;
+}
+
+void InventoryBar::move_inv() {
+  for (int pass = 0; pass < kSlots; ++pass) {
+    int k = 0;
+    for (int s = 1; s <= kSlots; ++s)
+      if (slots_[s]->free == 0) {
+        k = s;
+        break;
+      }
+    if (k == 0 || k == kSlots) continue;
+    const int p = scount1;
+    if (holds(6) && !inVar1) enableNext(false);
+    if (holds(6) && p == 0 && !inVar1) { inVar1 = true; enableNext(true); }
+    if (holds(11) && p == 1 && !inVar2) { inVar2 = true; enableNext(true); }
+    if (holds(16) && p == 2 && !inVar3) { inVar3 = true; enableNext(true); }
+    if (!holds(6) && p == 0 && inVar1) { inVar1 = false; enableNext(false); }
+    if (!holds(11) && p == 1 && inVar2) { inVar2 = false; enableNext(false); }
+    if (!holds(16) && p == 2 && inVar3) { inVar3 = false; enableNext(false); }
+    if (holds(k + 1)) {
+      const int n = slots_[k + 1]->objId;
+      slots_[k]->free = 1;
+      slots_[k]->objId = n;
+      if (Prop* i = icon(n)) {
+        i->refid = k;
+        i->x = slots_[k]->x;
+        i->y = slots_[k]->y;
+      }
+      slots_[k + 1]->free = 0;
+      slots_[k + 1]->objId = 0;
+    }
+  }
+}
+
+void InventoryBar::checkout() {
+  inVar1 = holds(6);
+  inVar2 = holds(11);
+  inVar3 = holds(16);
+}
+
+void InventoryBar::moveSlot(int k, double toX, double toY) {
+  InventorySlot& s = *slots_[k];
+  s.x = toX;
+  s.y = toY;
+  if (s.free == 1)
+    if (Prop* i = icon(s.objId); i && i->refid == k) {
+      i->x = toX;
+      i->y = toY;
+    }
+}
+
+void InventoryBar::movenext_inv() {
+  if (scount1 < 4) {
+    ++scount1;
+    checkout();
+  }
+  switch (scount1) {
+    case 1: scount2 = 5; enablePrev(true); enableNext(inVar2, 0.5); break;
+    case 2: scount2 = 10; enablePrev(true); enableNext(inVar3, 0.58); break;
+    case 3: scount2 = 15; enablePrev(true); enableNext(false, 0.58); break;
+    case 4: scount2 = 20; break;
+    default: break;
+  }
+  for (int k = 1; k <= kSlots; ++k) {
+    if (k <= scount2) moveSlot(k, layout::kParkX, layout::kParkY);
+    else moveSlot(k, xpos[k - scount2], ypos[k - scount2]);
+  }
+}
+
+void InventoryBar::moveprev_inv() {
+  checkout();
+  switch (scount1) {
+    case 1: scount2 = 1; scount3 = 0; enablePrev(false); enableNext(inVar1); break;
+    case 2: scount2 = 6; scount3 = 5; enablePrev(true); enableNext(inVar2); break;
+    case 3: scount2 = 11; scount3 = 10; enablePrev(true); enableNext(inVar3); break;
+    case 4: scount2 = 16; scount3 = 15; break;
+    case 5: scount2 = 21; scount3 = 20; break;
+    default: break;
+  }
+  for (int k = kSlots; k >= scount2 && k >= 1; --k) {
+    const int home = k - scount3;
+    if (home >= 1 && home <= kSlots) moveSlot(k, xpos[home], ypos[home]);
+  }
+  if (scount1 > 0) --scount1;
+}
+
+bool InventoryBar::removeFromSlot(Prop& icon) {
+  const int k = icon.refid;
+  if (k < 1 || k > kSlots) return false;
+  InventorySlot& s = *slots_[k];
+  if (s.free != 1 || s.objId != icon.id) return false;  // the slot went to another item
+  s.free = 0;
+  s.objId = 0;
+  return true;
+}
+
+std::optional<std::string> InventoryBar::field(const std::string& name) const {
+  if (name == "scount1") return std::to_string(scount1);
+  if (name == "scount2") return std::to_string(scount2);
+  if (name == "scount3") return std::to_string(scount3);
+  if (name == "space") return std::to_string(space);
+  auto b = [](bool v) { return std::string(v ? "true" : "false"); };
+  if (name == "inVar1") return b(inVar1);
+  if (name == "inVar2") return b(inVar2);
+  if (name == "inVar3") return b(inVar3);
+  return stage::Clip::field(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stage/Clip.h"
+
+namespace engine {
+
+class Prop;
+
+// One place of the bar: "pos"+k.
+class InventorySlot : public stage::Clip {
+ public:
+  explicit InventorySlot(int number);
+  int number;
+  int free = 0;   // 1 = occupied
+  int objId = 0;  // item in it, 0 = none
+  std::optional<std::string> field(const std::string& name) const override;
+};
+
+// The 30-slot paged bar `inventory`: slots, the item icons, the page arrows and their blockers.
+// The occupied slots always form one block from slot 1.
+class InventoryBar : public stage::Clip {
+ public:
+  static constexpr int kSlots = 30;
+  static constexpr int kShown = 5;
+
+  InventoryBar();
+
+  InventorySlot& slot(int k) const { return *slots_.at(k); }
+  Prop* icon(int item) const;
+  void addIcon(std::shared_ptr<Prop> icon);
+  stage::DisplayObject& nextArrow() const { return *nextInv_; }
+  stage::DisplayObject& prevArrow() const { return *prevInv_; }
+
+  void recordHomes();                  // first start: homes recorded, every slot empty
+  int getfreespace();                  // first empty slot, marked occupied
+  void addstorage(Prop& icon, int item);
+  void placeobj(Prop& icon);
+  void move_inv();                     // compaction with the next-arrow rules
+  void checkout();
+  void movenext_inv();
+  void moveprev_inv();
+  bool removeFromSlot(Prop& icon);     // the slot of a consumed item emptied, if it still holds it
+
+  int scount1 = 0, scount2 = 0, scount3 = 0;
+  bool inVar1 = false, inVar2 = false, inVar3 = false, inVar4 = false, inVar5 = false;
+  int space = 0;
+  std::vector<double> xpos, ypos;  // index 0 is a placeholder
+
+  std::optional<std::string> field(const std::string& name) const override;
+
+ private:
+  bool holds(int k) const { return k >= 1 && k <= kSlots && slots_[k]->free == 1; }
+  void enableNext(bool on, double disabledAlpha = 0.5);
+  void enablePrev(bool on);
+  void moveSlot(int k, double x, double y);
+  void layoutFrom(int offset);
+
+  std::vector<std::shared_ptr<InventorySlot>> slots_;  // index 0 unused
+  std::vector<std::shared_ptr<Prop>> icons_;            // index = item id
+  stage::Ptr nextInv_, prevInv_, nextHit_, prevHit_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/Prop.h"
+
+#include "engine/Catalogue.h"
+#include "engine/Room.h"
+
+namespace engine {
+
+Prop::Prop(std::shared_ptr<const Catalogue> catalogue, const PropDef& def)
+    : stage::Clip(def.className, def.frameCount), catalogue_(std::move(catalogue)), def_(def) {
+  art = def.art;
+  for (int f = 1; f <= def.frameCount; ++f) {
+    stage::Art look = def.art;
+    if (f - 1 < static_cast<int>(def.captions.size())) look.caption = def.captions[f - 1];
+    setFrameArt(f, look);
+    setFrameScript(f, [this, f] { runFrame(f); });
+  }
+  for (const ChildDef& c : def.children) {
+    const int first = c.first > 0 ? c.first : 1;
+    const int last = c.last > 0 ? c.last : def.frameCount;
+    const Catalogue* cat = catalogue_.get();
+    placeChild(c.name, first, last, [cat, &c] { return cat->build(c); });
+  }
+}
+
+void Prop::noteArmed(stage::DisplayObject& child) { armed_.push_back(child.weak_from_this()); }
+
+void Prop::runFrame(int frame) {
+  // What an earlier frame armed is out of play on this one.
+  for (auto& weak : armed_)
+    if (auto child = weak.lock()) {
+      child->off(stage::EventType::Press, "arm");
+      child->handCursor = false;
+    }
+  armed_.clear();
+  auto it = def_.script.find(frame);
+  if (it == def_.script.end()) return;
+  if (Room* room = stage::ancestorOf<Room>(this)) room->run(it->second, *this);
+}
+
+std::optional<std::string> Prop::field(const std::string& name) const {
+  if (icon && name == "id") return std::to_string(id);
+  if (icon && name == "refid") return std::to_string(refid);
+  return stage::Clip::field(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,244 @@
+#include "engine/Room.h"
+
+#include <iostream>
+
+#include "engine/Catalogue.h"
+#include "engine/InventoryBar.h"
+#include "engine/Layout.h"
+#include "engine/Prop.h"
+#include "shell/GameShell.h"
+#include "stage/ClassRegistry.h"
+#include "stage/Stage.h"
+
+namespace engine {
+
+namespace {
+
+stage::ClipPtr cover(const std::string& name, uint32_t fill, double fillAlpha, const std::string& caption) {
+  auto c = std::make_shared<stage::Clip>(name);
+  c->art = stage::Art::box_(0, 0, layout::kRoomW, layout::kRoomH, fill, caption);
+  c->art.fillAlpha = fillAlpha;
+  c->art.captionSize = 22;
+  c->visible = false;
+  return c;
+}
+
+}  // namespace
+
+Room::Room(std::shared_ptr<const RoomDef> def, const PuzzleKinds* kinds)
+    : Room(std::make_shared<Catalogue>(std::move(def), kinds)) {}
+
+Room::Room(std::shared_ptr<const Catalogue> catalogue)
+    : stage::Clip(catalogue->def().className, static_cast<int>(catalogue->def().views.size())),
+      catalogue_(std::move(catalogue)) {
+  // Keep the tables alive as long as any clip built from them.
+  def_ = std::shared_ptr<const RoomDef>(catalogue_, &catalogue_->def());
+  declareState();
+  buildViews();
+  buildPersistentChildren();
+}
+
+Room::~Room() = default;
+
+shell::GameShell* Room::shell() const {
+  return shell::GameShell::of(const_cast<Room&>(*this));
+}
+
+stage::Ptr Room::build(const ChildDef& child) const { return catalogue_->build(child); }
+
+Prop* Room::icon(int item) const { return bar_->icon(item); }
+
+void Room::declareState() {
+  for (const auto& f : def_->flags) { values_[f] = 0; booleans_.insert(f); }
+  for (int n = 1; n <= def_->itemCount; ++n) {
+    values_["n" + std::to_string(n)] = 0;
+    booleans_.insert("n" + std::to_string(n));
+  }
+  for (const auto& c : def_->counters) values_[c] = 0;
+  for (const RecordDef& r : def_->records) {
+    records_[r.name];
+    for (const auto& g : r.guards) { values_[g] = 0; booleans_.insert(g); }
+    values_[r.counter] = 0;
+    for (const auto& o : r.orderNumbers) values_[o] = 0;
+  }
+}
+
+void Room::buildViews() {
+  const Catalogue* cat = catalogue_.get();
+  const int frames = static_cast<int>(def_->views.size());
+  for (int i = 0; i < frames; ++i) {
+    const ViewDef& v = def_->views[i];
+    addLabel(v.label, i + 1);
+    setFrameArt(i + 1, v.art);
+    setFrameScript(i + 1, [this, i] { viewScript(static_cast<size_t>(i)); });
+    for (const ChildDef& c : v.children)
+      placeChild(c.name, i + 1, i + 1, [cat, &c] { return cat->build(c); });
+  }
+  if (frames > 1)
+    placeChild("backbtn", 2, frames, [] {
+      auto b = std::make_shared<stage::Clip>("backbtn");
+      b->art = stage::Art::box_(-65, -30, 130, 60, 0xFFD27F, "back");
+      b->art.captionSize = 20;
+      b->x = 85;
+      b->y = 660;
+      return b;
+    });
+}
+
+void Room::buildPersistentChildren() {
+  panelStop_ = cover("panel_stop", 0x000000, 0.45, "");
+  addChild(panelStop_);
+  for (const PanelDef& p : def_->panels) {
+    const std::string n = std::to_string(p.number);
+    auto panel = std::make_shared<stage::Clip>("panel" + n + "_mc");
+    panel->art = p.art.hasBox() ? p.art
+                                : stage::Art::box_(-layout::kPanelW / 2, -layout::kPanelH / 2, layout::kPanelW,
+                                                   layout::kPanelH, 0xF4F0E6, "panel " + n);
+    panel->x = layout::kPanelOutX;
+    panel->y = layout::kPanelOutY;
+    addChild(panel);
+    for (const ChildDef& c : p.children) panel->addChild(catalogue_->build(c));
+    auto close = std::make_shared<stage::Clip>("close" + n);
+    close->art = stage::Art::box_(-60, -25, 120, 50, 0xE07A5F, "close");
+    close->art.captionSize = 20;
+    close->x = layout::kPanelW / 2 - 75;
+    close->y = -layout::kPanelH / 2 + 35;
+    panel->addChild(close);
+    panels_[p.number] = panel;
+  }
+  stopMc_ = cover("stop_mc", 0x202040, 0.18, "");
+  addChild(stopMc_);
+  bar_ = std::make_shared<InventoryBar>();
+  addChild(bar_);
+  for (int n = 1; n <= def_->itemCount; ++n) {
+    auto icon = std::make_shared<Prop>(catalogue_, catalogue_->iconClass(n));
+    icon->name = "obj" + std::to_string(n);
+    icon->icon = true;
+    icon->id = n;
+    bar_->addIcon(icon);
+  }
+}
+
+void Room::arm(stage::DisplayObject& child, stage::Clip& context, stage::Handler handler) {
+  child.handCursor = true;
+  child.on(stage::EventType::Press, "arm", std::move(handler));
+  if (auto* prop = dynamic_cast<Prop*>(&context); prop && prop != static_cast<stage::Clip*>(this))
+    prop->noteArmed(child);
+}
+
+void Room::viewScript(size_t index) {
+  const ViewDef& v = def_->views[index];
+  if (v.main) {
+    stop();
+    if (stage::Stage* st = stage()) {
+      auto me = std::static_pointer_cast<Room>(shared_from_this());
+      st->delay(def_->startDelayMs, [me] { me->startFunc(); }, me, stage::IfDetached::Drop);
+    }
+    arm(bar_->nextArrow(), *this, [this](stage::Event&) { bar_->movenext_inv(); });
+    arm(bar_->prevArrow(), *this, [this](stage::Event&) { bar_->moveprev_inv(); });
+    for (size_t n = 1; n < def_->zoomarr.size(); ++n)
+      if (auto hit = childByName("hit" + std::to_string(n)))
+        arm(*hit, *this, [this, n](stage::Event&) { hitfun(static_cast<int>(n)); });
+  } else {
+    if (!v.returnLabel.empty()) backArray_.push_back(v.returnLabel);
+    if (auto back = childByName("backbtn")) arm(*back, *this, [this](stage::Event&) { backfun(); });
+  }
+  run(v.steps, *this);
+}
+
+void Room::showView(const std::string& label) {
+  if (frameOf(label) == 0) {
+    reportUnknown("view " + label);
+    return;
+  }
+  gotoAndStop(label);
+}
+
+void Room::startFunc() {
+  shell::GameShell* sh = shell();
+  if (sh) sh->ophide().visible = false;
+  stopMc_->visible = false;
+  if (def_->tilt)
+    if (stage::Stage* st = stage())
+      st->on(stage::EventType::Accelerometer, shared_from_this(), "updateHandler",
+             [this](stage::Event& e) { updateHandler(e.accelX, e.accelY, e.accelZ); });
+  if (gameStart_) return;
+  if (sh) sh->startCounter(def_->level);
+  panelStop_->visible = false;
+  dummy_ = 0;
+  gameStart_ = true;
+  bar_->recordHomes();
+  for (int n = 1; n <= def_->itemCount; ++n)
+    if (Prop* i = icon(n)) {
+      i->handCursor = true;
+      i->on(stage::EventType::Press, "selectfn", [this, n](stage::Event&) { selectfn(n); });
+    }
+}
+
+void Room::hitfun(int n) {
+  if (n >= 1 && n < static_cast<int>(def_->zoomarr.size())) showView(def_->zoomarr[n]);
+}
+
+void Room::backfun() {
+  if (backArray_.empty()) return;
+  const std::string label = backArray_.back();
+  backArray_.pop_back();
+  showView(label);
+}
+
+void Room::wireShortcut(const std::string& name) {
+  for (const ShortcutDef& s : def_->shortcuts) {
+    if (s.name != name) continue;
+    auto hotspot = childByName(name);
+    if (!hotspot) return;
+    const std::string target = s.target;
+    arm(*hotspot, *this, [this, target](stage::Event&) { showView(target); });
+    if (!s.hideFlag.empty() && flag(s.hideFlag)) {
+      hotspot->visible = false;
+      run(s.whenHidden, *this);
+    }
+    return;
+  }
+  reportUnknown("shortcut " + name);
+}
+
+void Room::exitTail(stage::Clip& context) {
+  if (shell::GameShell* sh = shell()) {
+    sh->options().visible = false;
+    sh->scoreFunc(def_->level);
+    sh->incFunc();
+  }
+  stage::Stage* st = stage();
+  if (!st) return;
+  auto me = std::static_pointer_cast<Room>(shared_from_this());
+  const std::string exitFunction = "tweeningFunc" + std::to_string(def_->level);
+  st->delay(500, [me, exitFunction] { me->call(exitFunction); }, context.shared_from_this(),
+            def_->keepDetachedWork ? stage::IfDetached::Run : stage::IfDetached::Drop);
+}
+
+bool Room::call(const std::string& function) {
+  auto f = def_->functions.find(function);
+  if (f != def_->functions.end()) {
+    run(f->second, *this);
+    return true;
+  }
+  auto h = def_->hooks.find(function);
+  if (h != def_->hooks.end()) {
+    h->second(*this);
+    return true;
+  }
+  reportUnknown("function " + function);
+  return false;
+}
+
+void Room::reportUnknown(const std::string& what) const {
+  if (reportedUnknown_.insert(what).second)
+    std::cerr << "room " << def_->className << ": unknown " << what << "\n";
+}
+
+void registerRoom(stage::ClassRegistry& registry, std::shared_ptr<const RoomDef> def, const PuzzleKinds* kinds) {
+  auto catalogue = std::make_shared<const Catalogue>(def, kinds);
+  registry.add(def->className, [catalogue] { return std::make_shared<Room>(catalogue); });
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/Catalogue.h"
+#include "engine/Prop.h"
+#include "engine/Room.h"
+#include "shell/GameShell.h"
+#include "stage/Stage.h"
+#include "stage/TextField.h"
+
+namespace engine {
+
+stage::DisplayObject* Room::resolve(const std::string& path, stage::DisplayObject& context) const {
+  stage::DisplayObject* at = &context;
+  size_t pos = 0;
+  if (!path.empty() && path[0] == '@') {
+    at = const_cast<Room*>(this);
+    pos = 1;
+  }
+  while (at && pos < path.size()) {
+    size_t dot = path.find('.', pos);
+    if (dot == std::string::npos) dot = path.size();
+    const std::string segment = path.substr(pos, dot - pos);
+    if (segment == "..") at = at->parent();
+    else if (!segment.empty()) at = at->childByName(segment).get();
+    pos = dot + 1;
+  }
+  return at;
+}
+
+bool Room::test(const Cond& c, stage::Clip& context) const {
+  switch (c.kind) {
+    case Cond::Kind::Flag: return flag(c.name);
+    case Cond::Kind::NotFlag: return !flag(c.name);
+    case Cond::Kind::Equals: return value(c.name) == c.value;
+    case Cond::Kind::AtLeast: return value(c.name) >= c.value;
+    case Cond::Kind::FrameIs:
+    case Cond::Kind::FrameIn: {
+      auto* clip = dynamic_cast<stage::Clip*>(resolve(c.name, context));
+      if (!clip) return false;
+      const int f = clip->currentFrame();
+      return c.kind == Cond::Kind::FrameIs ? f == c.value : f >= c.value && f <= c.upTo;
+    }
+    case Cond::Kind::ViewIs: return viewLabel() == c.name;
+    case Cond::Kind::Selected: return dummy_ == c.value;
+  }
+  return false;
+}
+
+bool Room::test(const std::vector<Cond>& conds, bool anyOf, stage::Clip& context) const {
+  if (conds.empty()) return true;
+  for (const Cond& c : conds) {
+    const bool ok = test(c, context);
+    if (anyOf && ok) return true;
+    if (!anyOf && !ok) return false;
+  }
+  return !anyOf;
+}
+
+void Room::run(const Actions& actions, stage::Clip& context) {
+  // A frame change inside may discard `context`'s view; keep it alive to the end of the list.
+  stage::Ptr keep = context.weak_from_this().lock();
+  for (const Action& a : actions) runOne(a, context);
+}
+
+void Room::runOne(const Action& a, stage::Clip& context) {
+  auto target = [&]() { return resolve(a.path, context); };
+  auto clipAt = [&]() { return dynamic_cast<stage::Clip*>(target()); };
+  switch (a.op) {
+    case Op::Hold:
+      context.stop();
+      break;
+    case Op::Pickup:
+    case Op::HideTaken: {
+      stage::DisplayObject* pickup = resolve("object" + std::to_string(a.value), context);
+      if (!pickup) break;
+      const int item = a.value;
+      if (a.op == Op::Pickup)
+        arm(*pickup, context, [this, item, pickup](stage::Event&) {
+          pickup->visible = false;
+          addfun(item);
+        });
+      if (flag("n" + std::to_string(item))) pickup->visible = false;
+      break;
+    }
+    case Op::UseTarget:
+      if (auto* t = resolve("hitobj" + std::to_string(a.value), context)) {
+        const int n = a.value;
+        arm(*t, context, [this, n](stage::Event&) { hitfunction(n); });
+      }
+      break;
+    case Op::Click:
+      if (auto* child = target()) {
+        std::weak_ptr<stage::DisplayObject> weak = context.weak_from_this();
+        const Actions* onPress = &a.then;
+        auto tables = catalogue_;
+        arm(*child, context, [this, weak, onPress, tables](stage::Event&) {
+          if (auto ctx = std::dynamic_pointer_cast<stage::Clip>(weak.lock())) run(*onPress, *ctx);
+        });
+      }
+      break;
+    case Op::Step: {
+      stage::Stage* st = context.stage();
+      if (!st) break;
+      auto ctx = std::static_pointer_cast<stage::Clip>(context.shared_from_this());
+      auto tables = catalogue_;
+      const Action* step = &a;
+      const double ms = a.number > 0 ? a.number : def_->stepDelayMs;
+      st->delay(
+          ms,
+          [ctx, tables, step] {
+            int frame = step->value;
+            if (!step->when.empty()) {
+              Room* room = stage::ancestorOf<Room>(ctx.get());
+              frame = room && room->test(step->when, step->anyOf, *ctx) ? step->value : step->elseValue;
+            }
+            ctx->gotoAndStop(frame);
+          },
+          ctx, def_->keepDetachedWork ? stage::IfDetached::Run : stage::IfDetached::Drop);
+      break;
+    }
+    case Op::SetFlag: setFlag(a.name, true); break;
+    case Op::ClearFlag: setFlag(a.name, false); break;
+    case Op::SetValue: setValue(a.name, a.value); break;
+    case Op::AddTo: setValue(a.name, value(a.name) + a.value); break;
+    case Op::If:
+      run(test(a.when, a.anyOf, context) ? a.then : a.otherwise, context);
+      break;
+    case Op::Goto:
+      if (auto* c = clipAt()) c->gotoAndStop(a.value);
+      break;
+    case Op::NextFrame:
+      if (auto* c = clipAt(); c && c->currentFrame() < c->totalFrames()) c->gotoAndStop(c->currentFrame() + 1);
+      break;
+    case Op::Show:
+      if (auto* o = target()) {
+        o->visible = true;
+        o->alpha = 1;
+      }
+      break;
+    case Op::Hide:
+      if (auto* o = target()) o->visible = false;
+      break;
+    case Op::Alpha:
+      if (auto* o = target()) o->alpha = a.number;
+      break;
+    case Op::WriteNumber:
+      if (auto* t = dynamic_cast<stage::TextField*>(target())) t->text = std::to_string(value(a.name));
+      break;
+    case Op::ShowIcon: showIcon(a.value); break;
+    case Op::HideIcon:
+      if (Prop* i = icon(a.value)) i->visible = false;
+      break;
+    case Op::Consume: consume(a.value); break;
+    case Op::RecordClue: recordClue(a.name, a.value, a.path.empty() ? nullptr : target()); break;
+    case Op::ShowView: showView(a.name); break;
+    case Op::Shortcut: wireShortcut(a.name); break;
+    case Op::Call: call(a.name); break;
+    case Op::InterAd:
+      if (auto* sh = shell()) sh->interAdFun();
+      break;
+    case Op::Page:
+      if (auto* sh = shell()) sh->gotoPage(a.name);
+      break;
+    case Op::Exit: exitTail(context); break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/InventoryBar.h"
+#include "engine/Layout.h"
+#include "engine/Prop.h"
+#include "engine/Room.h"
+#include "shell/GameShell.h"
+#include "stage/Stage.h"
+
+namespace engine {
+
+namespace {
+
+// The selection glow of the standard rooms.
+stage::GlowFilter selectionGlow() {
+  stage::GlowFilter g;
+  g.colour = 0xFFFFFF;
+  g.alpha = 1.0;
+  g.blurX = g.blurY = 7;
+  g.strength = 7;
+  g.quality = 7;
+  return g;
+}
+
+}  // namespace
+
+void Room::addfun(int item) {
+  if (item < 1 || item > def_->itemCount) return;
+  setFlag("n" + std::to_string(item));
+  Prop* ic = icon(item);
+  // A second pickup of an item already in play stores nothing: the bar keeps one block.
+  if (!ic || consumed_.count(item)) return;
+  if (ic->refid >= 1 && ic->refid <= InventoryBar::kSlots && bar_->slot(ic->refid).objId == item &&
+      bar_->slot(ic->refid).free == 1)
+    return;
+  run(def_->collectSteps, *this);
+  bar_->addstorage(*ic, item);
+  bar_->move_inv();
+}
+
+void Room::clearGlows() {
+  for (int n = 1; n <= def_->itemCount; ++n) {
+    if (Prop* i = icon(n)) i->filters.clear();
+    if (n <= InventoryBar::kSlots) bar_->slot(n).filters.clear();
+  }
+}
+
+void Room::selectfn(int item) {
+  Prop* ic = icon(item);
+  if (!ic) return;
+  if (dummy_ != 0) {
+    clearGlows();
+    if (Prop* d = icon(dummy_)) d->alpha = 1;
+    dummy_ = 0;
+  }
+  clearGlows();
+  ic->filters = {selectionGlow()};
+  if (ic->refid >= 1 && ic->refid <= InventoryBar::kSlots) bar_->slot(ic->refid).filters = {selectionGlow()};
+  dummy_ = item;
+  ic->id = item;
+  run(def_->selectSteps, *this);
+  if (const PanelDef* p = panelOfItem(item); p && !panelvar1_) openPanel(*p);
+}
+
+void Room::hitfunction(int target) {
+  str1_ = target;
+  if (dummy_ == 0) return;
+  const int item = dummy_;
+  for (const UseRuleDef& rule : def_->useRules) {
+    if (rule.item != item || rule.target != target) continue;
+    fix_ = true;
+    run(rule.effects, *this);
+  }
+  stagefix();
+}
+
+void Room::stagefix() {
+  clearGlows();
+  if (!fix_)
+    if (Prop* d = icon(dummy_)) d->alpha = 1;
+  dummy_ = 0;
+}
+
+void Room::consume(int item) {
+  if (consumed_.count(item)) return;
+  Prop* ic = icon(item);
+  if (!ic) return;
+  ic->visible = false;
+  if (bar_->removeFromSlot(*ic)) consumed_.insert(item);
+  if (item == dummy_) {
+    // An item that leaves play is no longer selected; its glow would stay on the slot that
+    // the compaction hands to the next item.
+    clearGlows();
+    dummy_ = 0;
+  }
+  bar_->move_inv();
+}
+
+void Room::showIcon(int item) {
+  if (consumed_.count(item)) return;  // consumed meanwhile: stays out of play
+  if (Prop* i = icon(item)) {
+    i->visible = true;
+    i->alpha = 1;
+  }
+}
+
+const PanelDef* Room::panelOfItem(int item) const {
+  for (const PanelDef& p : def_->panels)
+    if (p.item == item) return &p;
+  return nullptr;
+}
+
+const PanelDef* Room::panelNumbered(int number) const {
+  for (const PanelDef& p : def_->panels)
+    if (p.number == number) return &p;
+  return nullptr;
+}
+
+void Room::openPanel(const PanelDef& p) {
+  shell::GameShell* sh = shell();
+  if (sh) sh->ophide().visible = true;
+  panelStop_->visible = true;
+  run(p.onOpen, *this);
+  dummy_ = 0;  // the glow stays on the icon and its slot until the close
+  panelvar1_ = true;
+  if (Prop* i = icon(p.item)) i->visible = false;
+  stage::ClipPtr panel = panels_.at(p.number);
+  panel->visible = true;
+  if (stage::Stage* st = stage()) {
+    st->tween(panel, stage::TweenProp::X, layout::kPanelInX, layout::kPanelSlideMs);
+    st->tween(panel, stage::TweenProp::Y, layout::kPanelInY, layout::kPanelSlideMs);
+  } else {
+    panel->x = layout::kPanelInX;
+    panel->y = layout::kPanelInY;
+  }
+  const int number = p.number;
+  if (auto close = panel->childByName("close" + std::to_string(number))) {
+    close->handCursor = true;
+    // Each opening adds one more close handler; every close step is safe to repeat.
+    const int k = ++panelOpenings_[number];
+    close->on(stage::EventType::Click, "close" + std::to_string(k),
+              [this, number](stage::Event&) { closePanel(number); });
+  }
+}
+
+void Room::closePanel(int number) {
+  const PanelDef* p = panelNumbered(number);
+  if (!p) return;
+  shell::GameShell* sh = shell();
+  if (sh) sh->ophide().visible = false;
+  run(p->firstClose, *this);
+  dummy_ = 0;
+  panelStop_->visible = false;
+  panelvar1_ = false;
+  stage::ClipPtr panel = panels_.at(number);
+  if (stage::Stage* st = stage()) {
+    st->tween(panel, stage::TweenProp::X, layout::kPanelOutX, layout::kPanelSlideMs);
+    st->tween(panel, stage::TweenProp::Y, layout::kPanelOutY, layout::kPanelSlideMs);
+  } else {
+    panel->x = layout::kPanelOutX;
+    panel->y = layout::kPanelOutY;
+  }
+  clearGlows();
+  run(p->closeUpdates, *this);
+}
+
+void Room::updateHandler(double ax, double ay, double az) {
+  aX_ = ax;
+  aY_ = ay;
+  aZ_ = az;
+  if (ax < -0.3) accVar1_ = true;
+  if (ax > 0.3) accVar2_ = true;
+  if (!accVar1_ && !accVar2_) return;
+  accVar1_ = accVar2_ = false;
+  run(def_->tiltStep, *this);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "puzzles/DialLock.h"
+
+#include "engine/Room.h"
+#include "puzzles/PuzzleParts.h"
+#include "shell/GameShell.h"
+#include "stage/Stage.h"
+
+namespace puzzles {
+
+DialLock::DialLock(engine::PuzzleDef def) : stage::Clip(def.className, 1), def_(std::move(def)) {
+  art = def_.art;
+  dials_ = buildParts(*this, def_, 110);
+}
+
+void DialLock::onFirstAdded() {
+  stage::Clip::onFirstAdded();
+  stage::Stage* st = stage();
+  if (!st) return;
+  auto me = std::static_pointer_cast<DialLock>(shared_from_this());
+  st->delay(def_.armDelayMs, [me] { me->arm(); }, me, stage::IfDetached::Drop);
+}
+
+void DialLock::arm() {
+  engine::Room* room = stage::ancestorOf<engine::Room>(this);
+  if (def_.armGuard && room && !def_.openFlag.empty() && room->flag(def_.openFlag)) return;
+  for (int k = 1; k <= def_.count; ++k) {
+    stage::Clip& d = dial(k);
+    d.handCursor = true;
+    d.on(stage::EventType::Press, "dial", [this, k](stage::Event&) { press(k); });
+  }
+}
+
+bool DialLock::codeShown() const {
+  engine::Room* room = stage::ancestorOf<engine::Room>(const_cast<DialLock*>(this));
+  if (!room) return false;
+  const std::vector<int>& code = def_.record.empty() ? def_.target : room->record(def_.record);
+  for (int k = 1; k <= def_.count; ++k) {
+    // An entry not yet recorded matches no dial.
+    if (k > static_cast<int>(code.size()) || dial(k).currentFrame() != code[k - 1]) return false;
+  }
+  return def_.precondition.empty() || room->flag(def_.precondition);
+}
+
+void DialLock::press(int k) {
+  if (solved_ || k < 1 || k > def_.count) return;
+  stage::Clip& d = dial(k);
+  d.gotoAndStop(d.currentFrame() < d.totalFrames() ? d.currentFrame() + 1 : 1);
+  if (!codeShown()) return;
+  solved_ = true;
+  for (auto& each : dials_) each->off(stage::EventType::Press, "dial");  // the hand cursor stays
+  if (def_.askAd)
+    if (auto* sh = shell::GameShell::of(*this)) sh->interAdFun();
+  afterSuccess(*this, def_, def_.successDelayMs);
+}
+
+}  // namespace puzzles

@@ -1,0 +1,38 @@
+#include "puzzles/PuzzleParts.h"
+
+#include "engine/Room.h"
+#include "stage/Stage.h"
+
+namespace puzzles {
+
+std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::PuzzleDef& def, double size) {
+  std::vector<stage::ClipPtr> parts;
+  const double pitch = size + 30;
+  for (int k = 1; k <= def.count; ++k) {
+    auto part = std::make_shared<stage::Clip>(def.prefix + std::to_string(k), def.frames);
+    for (int f = 1; f <= def.frames; ++f) {
+      std::string caption = def.prefix + std::to_string(k) + ": ";
+      caption += f - 1 < static_cast<int>(def.captions.size()) ? def.captions[f - 1] : std::to_string(f);
+      part->setFrameArt(f, stage::Art::box_(-size / 2, -size / 2, size, size, 0xFFFFFF, caption));
+    }
+    part->x = (k - (def.count + 1) / 2.0) * pitch;
+    puzzle.addChild(part);
+    parts.push_back(part);
+  }
+  return parts;
+}
+
+void afterSuccess(stage::Clip& puzzle, const engine::PuzzleDef& def, double ms) {
+  stage::Stage* st = puzzle.stage();
+  if (!st) return;
+  auto me = std::static_pointer_cast<stage::Clip>(puzzle.shared_from_this());
+  const engine::Actions* outcome = &def.onSuccess;  // the def lives in the puzzle itself
+  st->delay(
+      ms,
+      [me, outcome] {
+        if (engine::Room* room = stage::ancestorOf<engine::Room>(me.get())) room->run(*outcome, *me);
+      },
+      me, stage::IfDetached::Drop);
+}
+
+}  // namespace puzzles

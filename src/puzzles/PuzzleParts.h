@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Vocabulary.h"
+#include "stage/Clip.h"
+
+namespace puzzles {
+
+// A row of `count` part clips named prefix+k, each of `frames` frames captioned from the def
+// ("dial 2: 5"), centred on the puzzle's origin.
+std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::PuzzleDef& def, double size);
+
+// Runs the outcome of a solved puzzle after `ms`, owned by the puzzle so that leaving its view
+// drops it.
+void afterSuccess(stage::Clip& puzzle, const engine::PuzzleDef& def, double ms);
+
+}  // namespace puzzles

@@ -1,0 +1,61 @@
+#include "puzzles/SwapPuzzle.h"
+
+#include "engine/Room.h"
+#include "puzzles/PuzzleParts.h"
+#include "shell/GameShell.h"
+#include "stage/Stage.h"
+
+namespace puzzles {
+
+SwapPuzzle::SwapPuzzle(engine::PuzzleDef def) : stage::Clip(def.className, 1), def_(std::move(def)) {
+  art = def_.art;
+  tiles_ = buildParts(*this, def_, 90);
+}
+
+void SwapPuzzle::onFirstAdded() {
+  stage::Clip::onFirstAdded();
+  stage::Stage* st = stage();
+  if (!st) return;
+  auto me = std::static_pointer_cast<SwapPuzzle>(shared_from_this());
+  st->delay(0, [me] { me->setUp(); }, me, stage::IfDetached::Drop);
+}
+
+void SwapPuzzle::setUp() {
+  engine::Room* room = stage::ancestorOf<engine::Room>(this);
+  if (!room || (!def_.openFlag.empty() && room->flag(def_.openFlag))) return;
+  for (int k = 1; k <= def_.count; ++k) {
+    stage::Clip& t = tile(k);
+    t.gotoAndStop(k - 1 < static_cast<int>(def_.start.size()) ? def_.start[k - 1] : 1);
+    t.handCursor = true;
+    t.on(stage::EventType::Press, "tile", [this, k](stage::Event&) { press(k); });
+  }
+}
+
+void SwapPuzzle::press(int k) {
+  if (solved_ || k < 1 || k > def_.count) return;
+  if (picked_ == 0) {
+    picked_ = k;
+    pickedFrame_ = tile(k).currentFrame();
+  } else if (picked_ == k) {
+    picked_ = 0;
+  } else {
+    tile(picked_).gotoAndStop(tile(k).currentFrame());
+    tile(k).gotoAndStop(pickedFrame_);
+    picked_ = 0;
+  }
+  engine::Room* room = stage::ancestorOf<engine::Room>(this);
+  if (!room) return;
+  for (int t = 1; t <= def_.count; ++t)
+    if (t > static_cast<int>(def_.target.size()) || tile(t).currentFrame() != def_.target[t - 1]) return;
+  if (!def_.precondition.empty() && !room->flag(def_.precondition)) return;
+  solved_ = true;
+  for (auto& each : tiles_) {
+    each->off(stage::EventType::Press, "tile");
+    each->handCursor = false;
+  }
+  if (def_.askAd)
+    if (auto* sh = shell::GameShell::of(*this)) sh->interAdFun();
+  afterSuccess(*this, def_, def_.successDelayMs);
+}
+
+}  // namespace puzzles
