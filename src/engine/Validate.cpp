@@ -1,0 +1,194 @@
+#include "engine/Validate.h"
+
+#include <functional>
+#include <set>
+
+namespace engine {
+
+namespace {
+
+class Checker {
+ public:
+  Checker(const RoomDef& r, const PuzzleKinds* kinds) : r_(r), kinds_(kinds) {
+    for (const auto& f : r.flags) flags_.insert(f);
+    for (int n = 1; n <= r.itemCount; ++n) flags_.insert("n" + std::to_string(n));
+    for (const auto& c : r.counters) values_.insert(c);
+    for (const RecordDef& rec : r.records) {
+      records_.insert(rec.name);
+      for (const auto& g : rec.guards) flags_.insert(g);
+      values_.insert(rec.counter);
+      for (const auto& o : rec.orderNumbers) values_.insert(o);
+    }
+    values_.insert(flags_.begin(), flags_.end());
+    for (const ViewDef& v : r.views) views_.insert(v.label);
+    for (const auto& [name, _] : r.functions) functions_.insert(name);
+    for (const auto& [name, _] : r.hooks) functions_.insert(name);
+    for (const ShortcutDef& s : r.shortcuts) shortcuts_.insert(s.name);
+    for (const PropDef& p : r.props) classes_.insert(p.className);
+    for (const PuzzleDef& p : r.puzzles) classes_.insert(p.className);
+  }
+
+  std::vector<std::string> run() {
+    if (r_.className.empty()) fault("the room has no class name");
+    if (r_.views.empty()) fault("the room has no views");
+    for (size_t n = 1; n < r_.zoomarr.size(); ++n) view(r_.zoomarr[n], "zoomarr[" + std::to_string(n) + "]");
+    for (const ViewDef& v : r_.views) {
+      const std::string where = "view " + v.label;
+      if (!v.main && !v.returnLabel.empty()) view(v.returnLabel, where);
+      children(v.children, where);
+      actions(v.steps, where, [&v](const std::string& name) { return placedOn(v.children, name, 1, 1, true); });
+    }
+    for (const ShortcutDef& s : r_.shortcuts) {
+      view(s.target, "shortcut " + s.name);
+      flag(s.hideFlag, "shortcut " + s.name);
+      actions(s.whenHidden, "shortcut " + s.name, nullptr);
+    }
+    for (const ItemDef& i : r_.items) {
+      item(i.id, "items");
+      if (!i.iconClass.empty() && !classes_.count(i.iconClass)) fault("item " + std::to_string(i.id) + ": no class " + i.iconClass);
+    }
+    for (const UseRuleDef& u : r_.useRules) {
+      const std::string where = "use rule " + std::to_string(u.item) + " on " + std::to_string(u.target);
+      item(u.item, where);
+      actions(u.effects, where, nullptr);
+    }
+    for (const PanelDef& p : r_.panels) {
+      const std::string where = "panel " + std::to_string(p.number);
+      item(p.item, where);
+      children(p.children, where);
+      actions(p.onOpen, where, nullptr);
+      actions(p.firstClose, where, nullptr);
+      actions(p.closeUpdates, where, nullptr);
+    }
+    actions(r_.collectSteps, "collect steps", nullptr);
+    actions(r_.selectSteps, "select steps", nullptr);
+    actions(r_.tiltStep, "tilt step", nullptr);
+    for (const auto& [name, list] : r_.functions) actions(list, "function " + name, nullptr);
+    for (const PropDef& p : r_.props) prop(p);
+    for (const PuzzleDef& p : r_.puzzles) puzzle(p);
+    return faults_;
+  }
+
+ private:
+  using Placed = std::function<bool(const std::string&)>;
+
+  static bool placedOn(const std::vector<ChildDef>& kids, const std::string& name, int frame, int frames, bool any) {
+    for (const ChildDef& c : kids) {
+      if (c.name != name) continue;
+      const int first = c.first > 0 ? c.first : 1;
+      const int last = c.last > 0 ? c.last : frames;
+      if (any || (frame >= first && frame <= last)) return true;
+    }
+    return false;
+  }
+
+  void fault(const std::string& line) { faults_.push_back(line); }
+  void flag(const std::string& name, const std::string& where) {
+    if (!name.empty() && !flags_.count(name)) fault(where + ": no flag " + name);
+  }
+  void value(const std::string& name, const std::string& where) {
+    if (!values_.count(name)) fault(where + ": no value " + name);
+  }
+  void view(const std::string& label, const std::string& where) {
+    if (!views_.count(label)) fault(where + ": no view " + label);
+  }
+  void item(int id, const std::string& where) {
+    if (id < 1 || id > r_.itemCount) fault(where + ": no item " + std::to_string(id));
+  }
+
+  void children(const std::vector<ChildDef>& kids, const std::string& where) {
+    for (const ChildDef& c : kids)
+      if (!c.className.empty() && !classes_.count(c.className)) fault(where + ": child " + c.name + " of no class " + c.className);
+  }
+
+  void cond(const Cond& c, const std::string& where) {
+    switch (c.kind) {
+      case Cond::Kind::Flag:
+      case Cond::Kind::NotFlag: flag(c.name, where); break;
+      case Cond::Kind::Equals:
+      case Cond::Kind::AtLeast: value(c.name, where); break;
+      case Cond::Kind::ViewIs: view(c.name, where); break;
+      case Cond::Kind::Selected: item(c.value, where); break;
+      default: break;
+    }
+  }
+
+  // `placed` tells whether a plain child name is placed where the actions run (null: unchecked).
+  void actions(const Actions& list, const std::string& where, const Placed& placed) {
+    for (const Action& a : list) {
+      for (const Cond& c : a.when) cond(c, where);
+      auto child = [&](const std::string& name) {
+        if (placed && name.find('.') == std::string::npos && name.find('@') == std::string::npos && !name.empty() &&
+            !placed(name))
+          fault(where + ": " + name + " is not placed there");
+      };
+      switch (a.op) {
+        case Op::Pickup:
+        case Op::HideTaken: item(a.value, where); child("object" + std::to_string(a.value)); break;
+        case Op::UseTarget: child("hitobj" + std::to_string(a.value)); break;
+        case Op::Click: child(a.path); break;
+        case Op::SetFlag:
+        case Op::ClearFlag: flag(a.name, where); break;
+        case Op::SetValue:
+        case Op::AddTo:
+        case Op::WriteNumber: value(a.name, where); break;
+        case Op::ShowIcon:
+        case Op::HideIcon:
+        case Op::Consume: item(a.value, where); break;
+        case Op::RecordClue:
+          if (!records_.count(a.name)) fault(where + ": no record " + a.name);
+          break;
+        case Op::ShowView: view(a.name, where); break;
+        case Op::Shortcut:
+          if (!shortcuts_.count(a.name)) fault(where + ": no shortcut " + a.name);
+          child(a.name);
+          break;
+        case Op::Call:
+          if (!functions_.count(a.name)) fault(where + ": no function " + a.name);
+          break;
+        case Op::Exit:
+          if (!functions_.count("tweeningFunc" + std::to_string(r_.level)))
+            fault(where + ": no exit function tweeningFunc" + std::to_string(r_.level));
+          break;
+        default: break;
+      }
+      actions(a.then, where, placed);
+      actions(a.otherwise, where, placed);
+    }
+  }
+
+  void prop(const PropDef& p) {
+    const std::string where = "class " + p.className;
+    children(p.children, where);
+    for (const auto& [frame, list] : p.script) {
+      if (frame < 1 || frame > p.frameCount) fault(where + ": actions on frame " + std::to_string(frame) + " of " + std::to_string(p.frameCount));
+      const int f = frame;
+      actions(list, where + " frame " + std::to_string(frame),
+              [&p, f](const std::string& name) { return placedOn(p.children, name, f, p.frameCount, false); });
+    }
+  }
+
+  void puzzle(const PuzzleDef& p) {
+    const std::string where = "puzzle " + p.className;
+    if (!kinds_ || !kinds_->count(p.kind)) fault(where + ": no puzzle kind " + p.kind);
+    flag(p.precondition, where);
+    flag(p.openFlag, where);
+    if (!p.record.empty() && !records_.count(p.record)) fault(where + ": no record " + p.record);
+    if (p.record.empty() && static_cast<int>(p.target.size()) != p.count) fault(where + ": target has the wrong length");
+    actions(p.onSuccess, where, nullptr);
+    actions(p.onSolvedLook, where, nullptr);
+  }
+
+  const RoomDef& r_;
+  const PuzzleKinds* kinds_;
+  std::set<std::string> flags_, values_, records_, views_, functions_, shortcuts_, classes_;
+  std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> validate(const RoomDef& room, const PuzzleKinds* kinds) {
+  return Checker(room, kinds).run();
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "levels/BuiltInLevels.h"
+
+#include "engine/Room.h"
+#include "levels/level2/Level2.h"
+#include "puzzles/StandardPuzzles.h"
+
+namespace levels {
+
+void registerBuiltInLevels(stage::ClassRegistry& registry) {
+  engine::registerRoom(registry, level2::roomDef(), &puzzles::standardPuzzles());
+}
+
+}  // namespace levels

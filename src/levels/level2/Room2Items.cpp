@@ -1,0 +1,130 @@
+#include "levels/level2/Room2Parts.h"
+#include "props/Kinds.h"
+
+namespace levels::level2 {
+
+using namespace engine;
+
+namespace {
+
+const char* const kItemNames[] = {
+    "",          "rose petals", "mint leaves", "lemon peel", "red bead",  "blue bead",
+    "blue tube", "green tube",  "shirt",       "roll paper", "bag",       "rose tube",
+    "paste box", "paste",       "spoon",       "brush",      "trousers",  "tap handle",
+    "rose soap", "lemon soap",  "mint soap",   "crank",      "shoe box",  "key",
+};
+
+constexpr uint32_t kIconFill = 0xFFF4C0;
+
+stage::Art iconArt(int item, const std::string& state = "") {
+  std::string caption = std::to_string(item) + " " + itemName(item);
+  if (!state.empty()) caption += " — " + state;
+  stage::Art a = centred(84, 84, kIconFill, caption);
+  a.captionSize = 11;
+  return a;
+}
+
+// An icon class whose frames are states of the item.
+PropDef stateIcon(const std::string& className, int item, std::vector<std::string> states) {
+  std::vector<std::string> captions;
+  for (auto& s : states) captions.push_back(iconArt(item, s).caption);
+  PropDef p = props::prop(className, "InventoryItem", 84, 84, kIconFill, captions);
+  p.art.captionSize = 11;
+  return p;
+}
+
+}  // namespace
+
+std::string itemName(int item) { return item >= 1 && item <= 23 ? kItemNames[item] : "?"; }
+
+ChildDef pickupAt(int item, double x, double y, double w, double h) {
+  return piece("object" + std::to_string(item), x, y,
+               centred(w, h, 0xFFE08A, "take: " + std::to_string(item) + " " + itemName(item)));
+}
+
+ChildDef buttonAt(const std::string& name, const std::string& caption, double x, double y, double w, double h,
+                  int first, int last) {
+  return piece(name, x, y, centred(w, h, 0x9ED8FF, caption), first, last);
+}
+
+ChildDef targetAt(int number, const std::string& caption, double x, double y, double w, double h, int first,
+                  int last) {
+  return piece("hitobj" + std::to_string(number), x, y, centred(w, h, 0xC8F7C5, "use on: " + caption), first,
+               last);
+}
+
+void addItems(RoomDef& r) {
+  for (int n = 1; n <= 23; ++n) {
+    ItemDef item;
+    item.id = n;
+    item.art = iconArt(n);
+    r.items.push_back(item);
+  }
+  auto iconClass = [&r](int item, PropDef p) {
+    r.items[item - 1].iconClass = p.className;
+    r.props.push_back(std::move(p));
+  };
+  iconClass(8, stateIcon("icon8", 8, {"folded", "colours seen"}));
+  iconClass(12, stateIcon("icon12", 12, {"closed", "", "", "opened"}));
+  iconClass(16, stateIcon("icon16", 16, {"folded", "searched"}));
+  iconClass(22, stateIcon("icon22", 22, {"closed", "shoes tapped", "", "", "", "key seen"}));
+
+  // Item 9: the roll's progress shows on a child.
+  PropDef roll = props::prop("rollMarks", "StateCopy", 70, 26, 0xFFFFFF,
+                             {"rolled", "1 of 4", "2 of 4", "3 of 4", "unrolled"});
+  roll.art.captionSize = 11;
+  r.props.push_back(roll);
+  PropDef icon9 = stateIcon("icon9", 9, {""});
+  icon9.art.caption = "9 roll paper";
+  icon9.children.push_back(place("roll", "rollMarks", 0, 26));
+  iconClass(9, icon9);
+
+  // Item 10: the bag shows what is still inside it.
+  PropDef bag = stateIcon("retete_683", 10, {"", ""});
+  bag.kind = "StateCopy";
+  bag.art.caption = "10 bag";
+  ChildDef in11 = piece("object11", -20, 24, centred(36, 24, 0xFFE08A, "11"));
+  ChildDef in12 = piece("object12", 20, 24, centred(36, 24, 0xFFE08A, "12"));
+  bag.children = {in11, in12};
+  props::copiesTaken(bag, 2, {11, 12});
+  iconClass(10, bag);
+
+  // Tubes: a child that follows how many tubes are done, with this tube's order number.
+  PropDef marks = props::prop("tubeMarks", "StateCopy", 70, 26, 0xFFFFFF, {});
+  marks.frameCount = 12;
+  marks.captions.assign(12, "");
+  marks.captions[0] = "no tube done";
+  marks.captions[3] = "1 tube done";
+  marks.captions[7] = "2 tubes done";
+  marks.captions[11] = "3 tubes done";
+  marks.art.caption = marks.captions[0];
+  marks.art.captionSize = 10;
+  r.props.push_back(marks);
+  struct Tube { int item; const char* child; const char* field; };
+  for (Tube t : {Tube{6, "blue", "txt_mc1"}, Tube{7, "green", "txt_mc2"}, Tube{11, "rose", "txt_mc"}}) {
+    PropDef childClass = marks;
+    childClass.className = std::string("tubeMarks_") + t.child;
+    ChildDef number = textField(t.field, 0, -58, "");
+    number.art = centred(30, 22, 0xFFFFFF, "");
+    childClass.children.push_back(number);
+    r.props.push_back(childClass);
+    PropDef icon = stateIcon("icon" + std::to_string(t.item), t.item, {""});
+    icon.children.push_back(place(t.child, childClass.className, 0, 26));
+    iconClass(t.item, icon);
+  }
+
+  // Soaps: frame 2 repeats the soap's clue in the soap record; the text shows its order.
+  struct Soap { int item; const char* className; int clue; const char* field; };
+  for (Soap s : {Soap{18, "fsdfsr_709", 2, "txt_mcc1"}, Soap{19, "drewrtr_711", 3, "txt_mcc2"},
+                 Soap{20, "dhfjidwhsf_707", 1, "txt_mcc3"}}) {
+    PropDef icon = stateIcon(s.className, s.item, {"new", "recorded"});
+    icon.kind = "OrderClue";
+    ChildDef number = textField(s.field, 0, 26, "");
+    number.art = centred(30, 22, 0xFFFFFF, "");
+    icon.children.push_back(number);
+    props::on(icon, 2, {recordClue("pusharr1", s.clue)});
+    iconClass(s.item, icon);
+  }
+}
+
+}  // namespace levels::level2

@@ -1,0 +1,62 @@
+#include "levels/level2/Room2Parts.h"
+
+namespace levels::level2 {
+
+using namespace engine;
+
+namespace {
+
+PuzzleDef dialLock(const std::string& className, int dials, std::vector<std::string> symbols, const std::string& openFlag,
+                   const std::string& cleanupFunction, const std::string& successView) {
+  PuzzleDef p;
+  p.className = className;
+  p.kind = "DialLock";
+  p.prefix = "z";
+  p.count = dials;
+  p.frames = static_cast<int>(symbols.size());
+  p.captions = std::move(symbols);
+  p.openFlag = openFlag;
+  p.armGuard = false;  // room 2's locks arm whatever their flag says
+  p.armDelayMs = 300;
+  p.successDelayMs = 500;
+  p.onSuccess = {set(openFlag), call(cleanupFunction), view(successView)};
+  p.art = box(-300, -110, 600, 220, 0xA0B4C8, "");
+  return p;
+}
+
+}  // namespace
+
+void addPuzzles(RoomDef& r) {
+  const std::vector<std::string> colours = {"red", "yellow", "blue"};
+  const std::vector<std::string> three = {"1", "2", "3"};
+  const std::vector<std::string> eight = {"1", "2", "3", "4", "5", "6", "7", "8"};
+
+  PuzzleDef lock1 = dialLock("puzzle1", 3, colours, "openSymbol", "freefun2", "s7");
+  lock1.target = {1, 2, 3};
+  lock1.precondition = "openShampoo";
+  PuzzleDef lock2 = dialLock("puzzle2", 3, three, "openpaste", "freefun1", "s7");
+  lock2.record = "pusharr";
+  PuzzleDef lock3 = dialLock("puzzle3", 4, eight, "openmachine", "freefun3", "s19");
+  lock3.target = {2, 5, 8, 6};
+  lock3.precondition = "opendust";
+  PuzzleDef lock4 = dialLock("puzzle4", 3, three, "opensoap", "freefun4", "s13");
+  lock4.record = "pusharr1";
+  r.puzzles = {lock1, lock2, lock3, lock4};
+
+  PuzzleDef swap;
+  swap.className = "swap";
+  swap.kind = "SwapPuzzle";
+  swap.prefix = "r";
+  swap.count = 3;
+  swap.frames = 3;
+  swap.captions = {"moon", "sun", "star"};
+  swap.start = {1, 2, 3};
+  swap.target = {3, 1, 2};
+  swap.precondition = "opencolor";
+  swap.openFlag = "openShampoo";
+  swap.successDelayMs = 100;
+  swap.onSuccess = {set("openShampoo")};
+  r.puzzles.push_back(swap);
+}
+
+}  // namespace levels::level2

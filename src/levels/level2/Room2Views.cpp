@@ -1,0 +1,154 @@
+#include "levels/level2/Room2Parts.h"
+
+namespace levels::level2 {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kCentreX = 575, kCentreY = 380;
+
+ViewDef makeView(const std::string& label, const std::string& title, std::vector<ChildDef> children,
+                 Actions steps) {
+  ViewDef v;
+  v.label = label;
+  v.main = label == "bg1";
+  v.returnLabel = v.main ? "" : "bg1";
+  v.art = box(0, 0, 1150, 710, v.main ? 0xD8E4EC : 0xE4ECD8, "");
+  ChildDef heading = piece("title", 575, 150 - 120, centred(700, 40, 0xFFFFFF, label + ": " + title));
+  heading.art.captionSize = 18;
+  heading.art.fillAlpha = 0.6;
+  if (v.main) heading.y = 680;
+  v.children.push_back(heading);
+  for (auto& c : children) v.children.push_back(std::move(c));
+  v.steps = std::move(steps);
+  return v;
+}
+
+// Pictures of items lying in a view where they are not taken: hidden once taken.
+std::vector<ChildDef> lyingItems(const std::vector<int>& items, double x0, double y) {
+  std::vector<ChildDef> out;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const int item = items[i];
+    out.push_back(piece("object" + std::to_string(item), x0 + 115 * static_cast<double>(i), y,
+                        centred(105, 40, 0xDDDDDD, std::to_string(item) + " " + itemName(item))));
+  }
+  return out;
+}
+
+Actions hideTakenItems(const std::vector<int>& items) {
+  Actions out;
+  for (int item : items) out.push_back(hideTaken(item));
+  return out;
+}
+
+Actions groups(std::vector<std::string> names) {
+  Actions out;
+  for (auto& n : names) out.push_back(call(n));
+  return out;
+}
+
+Actions concat(Actions a, const Actions& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<ChildDef> concat(std::vector<ChildDef> a, const std::vector<ChildDef>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+ViewDef pickupView(const std::string& label, const std::string& title, int item) {
+  return makeView(label, title, {pickupAt(item, kCentreX, kCentreY, 240, 80)}, {pickup(item)});
+}
+
+ViewDef emptyView(const std::string& label) { return makeView(label, "a bare wall", {}, {}); }
+
+ViewDef mainView() {
+  const char* captions[] = {"",          "bucket",  "stool",   "shelf",  "towel rail", "window",
+                            "bath mat",  "basket",  "bin",     "shampoo", "cupboard",  "sink",
+                            "cloth",     "path",    "machine", "whole wall"};
+  std::vector<ChildDef> hotspots;
+  for (int n = 1; n <= 15; ++n) {
+    const int row = n <= 8 ? 0 : 1;
+    const int col = row == 0 ? n - 1 : n - 9;
+    ChildDef h = piece("hit" + std::to_string(n), 75 + 142 * col, 35 + 60 * row,
+                       centred(132, 50, 0xFFE6A8, std::string("look: ") + captions[n]));
+    h.art.fillAlpha = 0.85;
+    hotspots.push_back(h);
+  }
+  std::vector<ChildDef> props = {
+      place("bucket", "gfhfjfgyurt_652", 100, 250),      place("shampoo", "dfsghjkshdfjas_607", 285, 250),
+      place("cupboard", "cupboard", 560, 250),           place("door", "Symbol23_797", 900, 270),
+      place("cloth", "cloth_wall", 185, 500),            place("machine", "machine", 550, 500),
+      place("sink", "sink_wall", 840, 500),              place("path", "fdgidashfjoas_639", 1060, 500),
+  };
+  Actions steps = hideTakenItems({1, 2, 3, 4, 5, 6, 7});
+  steps = concat(steps, groups({"bucket", "shampoo", "cupboard", "cup", "dust", "hole", "sink", "path", "door", "drawer"}));
+  // The items lying about show in a row at the foot of the wall, never tappable here.
+  auto lying = lyingItems({1, 2, 3, 4, 5, 6, 7}, 90, 635);
+  for (auto& l : lying) l.art.captionSize = 11;
+  return makeView("bg1", "the bathroom", concat(concat(hotspots, props), lying), steps);
+}
+
+ViewDef wholeWall() {
+  std::vector<ChildDef> props = {
+      place("bucket", "gfhfjfgyurt_652", 120, 200), place("cupboard", "cupboard", 420, 200),
+      place("door", "Symbol23_797", 800, 220),      place("cloth", "cloth_wall", 200, 450),
+      place("machine", "machine", 560, 450),        place("sink", "sink_wall", 900, 450),
+  };
+  auto lying = lyingItems({1, 2, 3, 4, 5, 7}, 260, 640);
+  Actions steps = hideTakenItems({1, 2, 3, 4, 5, 7});
+  steps = concat(steps, groups({"bucket", "cupboard", "cup", "dust", "hole", "sink", "drawer", "door"}));
+  return makeView("s31", "the whole wall", concat(props, lying), steps);
+}
+
+}  // namespace
+
+void addViews(RoomDef& r) {
+  auto& v = r.views;
+  v.push_back(mainView());
+  v.push_back(makeView("s1", "the bucket", {place("bucket", "Symbol24_768", kCentreX, kCentreY)}, groups({"bucket"})));
+  v.push_back(emptyView("s2"));
+  v.push_back(pickupView("s3", "the shelf", 4));
+  v.push_back(pickupView("s4", "the stool", 5));
+  v.push_back(makeView("s5", "the shampoo", {place("shampoo", "Symbol3_770", kCentreX, kCentreY)}, groups({"shampoo"})));
+  v.push_back(makeView("s6", "colour lock of the cupboard's left door", {place("puzz", "puzzle1", kCentreX, kCentreY)}, {}));
+  v.push_back(makeView("s7", "the cupboard",
+                       {place("cupboard", "cupboard", kCentreX, 300),
+                        buttonAt("hita1", "to the colour lock", 400, 560, 220, 60),
+                        buttonAt("hita2", "to the number lock", 750, 560, 220, 60)},
+                       {shortcut("hita1"), shortcut("hita2")}));
+  v.push_back(pickupView("s8", "the basket", 7));
+  v.push_back(pickupView("s9", "the bin", 6));
+  v.push_back(emptyView("s10"));
+  v.push_back(makeView("s11", "number lock of the cupboard's right door", {place("puz", "puzzle2", kCentreX, kCentreY)}, {}));
+  v.push_back(emptyView("s12"));
+  v.push_back(makeView("s13", "the cloth",
+                       {place("cloth", "cloth_s13", kCentreX, 300), buttonAt("hita3", "to the drawer lock", kCentreX, 560, 220, 60)},
+                       concat(groups({"cup"}), {shortcut("hita3")})));
+  v.push_back(makeView("s14", "inside the cup's corner",
+                       concat({place("bucket", "gfhfjfgyurt_652", 130, 300), place("cloth", "cloth_s14", 480, 300),
+                               place("sink", "sink_s14", 850, 300)},
+                              lyingItems({4, 5}, 420, 560)),
+                       concat(concat(groups({"bucket", "cup", "drawer"}), hideTakenItems({4, 5})), groups({"sink"}))));
+  v.push_back(emptyView("s15"));
+  v.push_back(emptyView("s16"));
+  v.push_back(emptyView("s17"));
+  v.push_back(makeView("s18", "dial lock behind the dust", {place("arrow", "puzzle3", kCentreX, kCentreY)}, {}));
+  v.push_back(makeView("s19", "the machine", {place("machine", "machine", kCentreX, kCentreY)}, groups({"hole", "dust"})));
+  v.push_back(emptyView("s20"));
+  v.push_back(pickupView("s21", "the towel rail", 3));
+  v.push_back(pickupView("s22", "the bath mat", 1));
+  v.push_back(pickupView("s23", "the window", 2));
+  v.push_back(makeView("s24", "the sink", {place("sink", "sink_s24", kCentreX, kCentreY)}, groups({"sink"})));
+  v.push_back(makeView("s25", "soap lock of the drawer", {place("puzzle4", "puzzle4", kCentreX, kCentreY)}, {}));
+  v.push_back(emptyView("s26"));
+  v.push_back(makeView("s27", "the path", {place("path", "Symbol16_812", kCentreX, kCentreY)}, groups({"path"})));
+  v.push_back(makeView("s28", "the path's buttons", {place("path", "Symbol30_817", kCentreX, kCentreY)}, groups({"path"})));
+  v.push_back(emptyView("s29"));
+  v.push_back(emptyView("s30"));
+  v.push_back(wholeWall());
+}
+
+}  // namespace levels::level2

@@ -1,0 +1,89 @@
+#pragma once
+
+// Plays the room part of a walkthrough script (tests/walkthroughs/*.script) on a RoomFixture:
+// taps and reads inside bgClip, waits and tilts. Lines about the shell's own pages are left to
+// the real game's run of the same script.
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/RoomFixture.h"
+#include "stage/TextField.h"
+
+namespace enginetest {
+
+inline std::string number(double v) {
+  if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// The driver's `get PATH.PROP`, for the properties the room scripts read.
+inline std::string getProperty(const RoomFixture& f, const std::string& pathProp) {
+  const size_t dot = pathProp.rfind('.');
+  const std::string path = pathProp.substr(0, dot), prop = pathProp.substr(dot + 1);
+  stage::DisplayObject* obj = f.find(path);
+  if (!obj) return "missing " + path;
+  auto* clip = dynamic_cast<stage::Clip*>(obj);
+  if (prop == "frame" && clip) return std::to_string(clip->currentFrame());
+  if (prop == "label" && clip) return clip->currentLabel();
+  if (prop == "visible") return obj->visible ? "true" : "false";
+  if (prop == "alpha") return number(obj->alpha);
+  if (prop == "x") return number(obj->x);
+  if (prop == "y") return number(obj->y);
+  if (prop == "text")
+    if (auto* t = dynamic_cast<stage::TextField*>(obj)) return t->text;
+  auto v = obj->field(prop);
+  return v ? *v : "no field " + prop;
+}
+
+// Returns "" when every room line of the script held, else the first line that did not.
+inline std::string playScript(RoomFixture& f, const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return "cannot read " + file;
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    const std::string where = file + ":" + std::to_string(lineNo) + ": " + line + ": ";
+    if (auto hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
+    std::istringstream words(line);
+    std::string cmd;
+    if (!(words >> cmd)) continue;
+    if (cmd == "wait") {
+      double ms = 0;
+      words >> ms;
+      f.wait(ms);
+    } else if (cmd == "tap") {
+      std::string path;
+      words >> path;
+      if (path.rfind("bgClip", 0) != 0) continue;
+      if (std::string error = f.tap(path); !error.empty()) return where + error;
+    } else if (cmd == "tilt") {
+      double x = 0, y = 0, z = 0;
+      words >> x >> y >> z;
+      f.stage.accelerometer(x, y, z);
+    } else if (cmd == "expect") {
+      std::string what, arg, eq, want;
+      words >> what;
+      if (what == "page") {
+        words >> eq >> want;
+        if (want == "escapepage" && (f.shell->pages.empty() || f.shell->pages.back() != want))
+          return where + "no escapepage";
+        continue;
+      }
+      words >> arg >> eq >> want;
+      std::string got;
+      if (what == "flag") got = f.flag(arg);
+      else if (what == "get") got = getProperty(f, arg);
+      else continue;
+      if (got != want) return where + "got " + got;
+    }
+  }
+  return "";
+}
+
+}  // namespace enginetest
