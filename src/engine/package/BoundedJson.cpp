@@ -45,7 +45,7 @@ class LimitChecker : public json::json_sax_t {
 
  private:
   struct Frame {
-    bool object;
+    bool object = false;
     size_t entries = 0;
     std::set<std::string> keys;
   };
@@ -83,7 +83,9 @@ class LimitChecker : public json::json_sax_t {
     if (!count()) return false;
     if (static_cast<int>(stack_.size()) >= limits_.maxDepth)
       return fail("nested deeper than " + std::to_string(limits_.maxDepth) + " levels");
-    stack_.push_back(Frame{object});
+    Frame frame;
+    frame.object = object;
+    stack_.push_back(std::move(frame));
     return true;
   }
   bool close() {

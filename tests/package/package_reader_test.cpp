@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/package/Package.h"
+
+namespace {
+
+using engine::package::PackageError;
+using nlohmann::json;
+
+std::string minimalRoom() {
+  std::ifstream in(std::string(ROOMESCAPE_SOURCE_DIR) + "/tests/package/minimal_room.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const engine::PuzzleKinds& kinds() {
+  static const engine::PuzzleKinds k{{"DialLock", [](const engine::PuzzleDef&) { return stage::ClipPtr(); }}};
+  return k;
+}
+
+// The reason a package is refused, or "" when it passes.
+std::string refusal(const std::string& bytes, int level = 10) {
+  try {
+    engine::package::readAndCheck(bytes, level, kinds());
+    return "";
+  } catch (const PackageError& e) {
+    return e.what();
+  }
+}
+
+std::string edited(const std::function<void(json&)>& edit) {
+  json doc = json::parse(minimalRoom());
+  edit(doc);
+  return doc.dump();
+}
+
+TEST(PackageReader, MinimalRoomPasses) {
+  EXPECT_EQ(refusal(minimalRoom()), "");
+  auto room = engine::package::readAndCheck(minimalRoom(), 10, kinds());
+  EXPECT_EQ(room->className, "level10");
+  ASSERT_EQ(room->views.size(), 2u);
+  EXPECT_EQ(room->views[1].returnLabel, "bg1");
+  EXPECT_EQ(room->items[0].art.fill, 0xE0C040u);
+  const auto& frame1 = room->props[0].script.at(1);
+  ASSERT_EQ(frame1.size(), 1u);
+  EXPECT_EQ(frame1[0].op, engine::Op::If);
+  EXPECT_EQ(frame1[0].when[0].kind, engine::Cond::Kind::Flag);
+  EXPECT_EQ(frame1[0].otherwise[0].op, engine::Op::UseTarget);
+}
+
+struct Hostile {
+  const char* what;
+  std::function<std::string()> bytes;
+  const char* reason;  // a part of the message
+};
+
+TEST(PackageReader, RefusesHostileInputsWithAClearReason) {
+  const std::string good = minimalRoom();
+  const Hostile cases[] = {
+      {"empty", [] { return std::string(); }, "JSON refused"},
+      {"truncated", [&] { return good.substr(0, good.size() / 2); }, "JSON refused"},
+      {"not JSON", [] { return std::string("<html>404</html>"); }, "JSON refused"},
+      {"deep nesting", [] { return std::string(100000, '['); }, "nested deeper than 24"},
+      {"deep nesting in a field", [] { return "{\"formatVersion\":1,\"room\":" + std::string(30, '[') + std::string(30, ']') + "}"; },
+       "nested deeper"},
+      {"too large", [] { return std::string(2 << 20, ' '); }, "more than the limit"},
+      {"huge number", [] { return std::string("{\"formatVersion\": 1e400}"); }, "JSON refused"},
+      {"big number", [&] { return edited([](json& d) { d["room"]["views"][0]["children"][0]["x"] = 1e12; }); },
+       "number out of range"},
+      {"long integer", [] { return std::string("{\"formatVersion\": 123456789012345678901234567890}"); }, "number out of range"},
+      {"fraction for a count", [&] { return edited([](json& d) { d["room"]["itemCount"] = 1.5; }); },
+       "room.itemCount: expected a whole number"},
+      {"count out of range", [&] { return edited([](json& d) { d["room"]["itemCount"] = 31; }); }, "room.itemCount"},
+      {"too many entries", [&] { return edited([](json& d) { d["room"]["flags"] = json::array(); for (int i = 0; i < 5000; ++i) d["room"]["flags"].push_back("f" + std::to_string(i)); }); },
+       "more than 4096 entries"},
+      {"long string", [&] { return edited([](json& d) { d["room"]["views"][0]["art"]["caption"] = std::string(5000, 'a'); }); },
+       "string longer than 4096"},
+      {"bad UTF-8", [] { return std::string("{\"formatVersion\": 1, \"room\": \"\xff\"}"); }, "JSON refused"},
+      {"duplicate key", [] { return std::string("{\"formatVersion\": 1, \"formatVersion\": 1}"); }, "duplicate key"},
+      {"other format version", [&] { return edited([](json& d) { d["formatVersion"] = 2; }); }, "format version 1, not 2"},
+      {"unknown field", [&] { return edited([](json& d) { d["room"]["views"][0]["colour"] = "red"; }); },
+       "room.views[0]: unknown field \"colour\""},
+      {"wrong type", [&] { return edited([](json& d) { d["room"]["flags"] = "n1"; }); },
+       "room.flags: expected an array, found string"},
+      {"unknown action", [&] { return edited([](json& d) { d["room"]["views"][1]["steps"][0] = {{"op", "runScript"}}; }); },
+       "room.views[1].steps[0].op: unknown action \"runScript\""},
+      {"field an action does not use", [&] { return edited([](json& d) { d["room"]["views"][1]["steps"][0]["path"] = "x"; }); },
+       "\"path\" means nothing for the action \"pickup\""},
+      {"unknown test", [&] { return edited([](json& d) { d["room"]["props"][0]["script"][0]["actions"][0]["when"][0]["test"] = "eval"; }); },
+       "unknown test \"eval\""},
+      {"child path naming nothing", [&] { return edited([](json& d) { d["room"]["props"][0]["script"][1]["actions"][0]["path"] = "exit_button"; }); },
+       "room.props.Door.script[frame 2][0].path: \"exit_button\": prop class \"Door\" has no child \"exit_button\""},
+      {"room path naming nothing", [&] { return edited([](json& d) { d["room"]["useRules"][0]["effects"][2]["path"] = "@cupboard.door"; }); },
+       "the room has no child \"cupboard\""},
+      {"pickup with no pickup child", [&] { return edited([](json& d) { d["room"]["views"][0]["steps"] = json::array({{{"op", "pickup"}, {"value", 1}}}); }); },
+       "has no child \"object1\""},
+      {"unknown item", [&] { return edited([](json& d) { d["room"]["useRules"][0]["effects"][1]["value"] = 7; }); },
+       "useRules[0].effects[1].value: no item 7"},
+      {"rule for an unknown item", [&] { return edited([](json& d) { d["room"]["useRules"][0]["item"] = 2; }); }, "no item 2"},
+      {"unknown flag", [&] { return edited([](json& d) { d["room"]["useRules"][0]["effects"][0]["name"] = "open"; }); },
+       "no flag \"open\""},
+      {"unknown view", [&] { return edited([](json& d) { d["room"]["zoomarr"][1] = "s9"; }); }, "room.zoomarr[1]: no view \"s9\""},
+      {"frame beyond the clip", [&] { return edited([](json& d) { d["room"]["useRules"][0]["effects"][2]["value"] = 3; }); },
+       "frame 3 is not a frame of prop class \"Door\""},
+      {"unknown class", [&] { return edited([](json& d) { d["room"]["views"][0]["children"][1]["className"] = "Window"; }); },
+       "no prop or puzzle class \"Window\""},
+      {"class inside itself", [&] { return edited([](json& d) { d["room"]["props"][0]["children"].push_back({{"name", "inner"}, {"className", "Door"}}); }); },
+       "contains itself"},
+      {"unknown puzzle kind", [&] { return edited([](json& d) { d["room"]["puzzles"] = json::array({{{"className", "P"}, {"kind", "Chess"}, {"prefix", "z"}}}); }); },
+       "unknown puzzle kind \"Chess\""},
+      {"function calling itself", [&] { return edited([](json& d) { d["room"]["functions"][0]["actions"].push_back({{"op", "call"}, {"name", "tweeningFunc10"}}); }); },
+       "calls itself"},
+      {"frames in a circle", [&] { return edited([](json& d) { d["room"]["props"][0]["script"][1]["actions"].push_back({{"op", "goto"}, {"path", ""}, {"value", 1}}); }); },
+       "leads back to itself"},
+      {"page outside the game's", [&] { return edited([](json& d) { d["room"]["functions"][0]["actions"][0]["name"] = "playPage"; }); },
+       "not \"playPage\""},
+      {"no exit", [&] { return edited([](json& d) { d["room"]["props"][0]["script"][1]["actions"][0]["then"] = json::array(); }); },
+       "no exit action"},
+      {"other level's package", [&] { return edited([](json& d) { d["room"]["level"] = 11; d["room"]["className"] = "level11"; }); },
+       "the package is level 11, but level 10 was asked for"},
+      {"bad colour", [&] { return edited([](json& d) { d["room"]["items"][0]["art"]["fill"] = "yellow"; }); },
+       "a colour is written \"#rrggbb\""},
+      {"name with a slash", [&] { return edited([](json& d) { d["room"]["views"][0]["children"][0]["name"] = "../hit"; }); },
+       "is not a name"},
+  };
+  for (const auto& c : cases) {
+    std::string why = refusal(c.bytes());
+    EXPECT_NE(why, "") << c.what << " was accepted";
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+  }
+}
+
+}  // namespace
