@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -134,6 +135,25 @@ TEST(PackageReader, RefusesHostileInputsWithAClearReason) {
     EXPECT_NE(why, "") << c.what << " was accepted";
     EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every input the fuzzer kept (seeds and any crash it ever found) is read again here, in the
+// normal build: each is refused with a reason or passes, and nothing else happens.
+TEST(PackageReader, ReplaysTheFuzzCorpus) {
+  namespace fs = std::filesystem;
+  int replayed = 0;
+  for (const auto& entry : fs::directory_iterator(std::string(ROOMESCAPE_SOURCE_DIR) + "/tests/package/corpus")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_NO_THROW(refusal(s.str())) << entry.path();
+    ++replayed;
+  }
+  EXPECT_GT(replayed, 0);
 }
 
 }  // namespace

@@ -140,11 +140,12 @@ class Checker {
   void buildShapes() {
     for (auto& [name, def] : propClasses_) shapeOfClass(name, "room.props." + name);
     for (auto& [name, def] : puzzleClasses_) shapeOfClass(name, "room.puzzles." + name);
-    room_shape_.what = "the room";
-    room_shape_.frames = static_cast<int>(room_.views.size());
-    for (size_t i = 0; i < room_.views.size(); ++i)
-      addChildren(room_shape_, room_.views[i].children, "room.views[" + std::to_string(i) + "].children");
-    for (const auto& n : engineNames().roomChildren) room_shape_.children.emplace(n, leaf());
+    // The room's own children, then those of each view: a view's script sees its own children,
+    // the other lists (rules, functions) whatever any view holds.
+    Shape base;
+    base.what = "the room";
+    base.frames = static_cast<int>(room_.views.size());
+    for (const auto& n : engineNames().roomChildren) base.children.emplace(n, leaf());
     inventory_.what = "the inventory bar";
     for (int s = 1; s <= 30; ++s) inventory_.children.emplace("pos" + std::to_string(s), leaf());
     for (const auto& item : room_.items) {
@@ -152,7 +153,7 @@ class Checker {
       inventory_.children.emplace("obj" + std::to_string(item.id), icon);
     }
     for (const auto& n : engineNames().inventoryChildren) inventory_.children.emplace(n, leaf());
-    room_shape_.children["inventory"] = &inventory_;
+    base.children["inventory"] = &inventory_;
     for (size_t i = 0; i < room_.panels.size(); ++i) {
       const auto& p = room_.panels[i];
       auto shape = std::make_unique<Shape>();
@@ -160,9 +161,17 @@ class Checker {
       addChildren(*shape, p.children, "room.panels[" + std::to_string(i) + "].children");
       shape->children.emplace("close" + std::to_string(p.number), leaf());
       std::string name = "panel" + std::to_string(p.number) + "_mc";
-      if (room_shape_.children.count(name)) fail("room.panels[" + std::to_string(i) + "]", "\"" + name + "\" is taken");
-      room_shape_.children[name] = shape.get();
+      if (base.children.count(name)) fail("room.panels[" + std::to_string(i) + "]", "\"" + name + "\" is taken");
+      base.children[name] = shape.get();
       panels_.push_back(std::move(shape));
+    }
+    room_shape_ = base;
+    for (size_t i = 0; i < room_.views.size(); ++i) {
+      std::string at = "room.views[" + std::to_string(i) + "].children";
+      addChildren(room_shape_, room_.views[i].children, at);
+      viewShapes_.push_back(base);
+      viewShapes_.back().what = "view \"" + room_.views[i].label + "\"";
+      addChildren(viewShapes_.back(), room_.views[i].children, at);
     }
   }
 
@@ -211,7 +220,7 @@ class Checker {
     actions(room_.collectSteps, room_shape_, "room.collectSteps");
     actions(room_.selectSteps, room_shape_, "room.selectSteps");
     for (size_t i = 0; i < room_.views.size(); ++i)
-      actions(room_.views[i].steps, room_shape_, "room.views[" + std::to_string(i) + "].steps");
+      actions(room_.views[i].steps, viewShapes_[i], "room.views[" + std::to_string(i) + "].steps");
     for (size_t i = 0; i < room_.shortcuts.size(); ++i)
       actions(room_.shortcuts[i].whenHidden, room_shape_, "room.shortcuts[" + std::to_string(i) + "].whenHidden");
     for (size_t i = 0; i < room_.useRules.size(); ++i) {
@@ -406,6 +415,7 @@ class Checker {
   std::map<std::string, std::unique_ptr<Shape>> shapes_;
   std::vector<std::unique_ptr<Shape>> panels_;
   Shape room_shape_;
+  std::vector<Shape> viewShapes_;
   Shape inventory_;
   bool hasExit_ = false;
 };

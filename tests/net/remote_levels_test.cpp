@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "device/Digest.h"
+#include "shell/remote/RemoteLevels.h"
+
+namespace {
+
+// Requests are completed by the test; a cancelled one can still be completed, as if its answer
+// had been on its way, to show that it changes nothing.
+class FakeHttp : public device::HttpClient {
+ public:
+  struct Request {
+    std::string url;
+    size_t maxBytes;
+    Done done;
+    bool cancelled = false;
+  };
+  std::map<int, Request> requests;
+  int fetch(const std::string& url, size_t maxBytes, Done done) override {
+    requests[next] = {url, maxBytes, std::move(done)};
+    return next++;
+  }
+  void cancel(int id) override { requests.at(id).cancelled = true; }
+  int pump() override { return 0; }
+  bool busy() const override { return false; }
+  void answer(int id, const std::string& body, bool ok = true, int status = 200) {
+    device::HttpResult r;
+    r.ok = ok;
+    r.status = status;
+    r.body = body;
+    requests.at(id).done(r);
+  }
+  int last() const { return next - 1; }
+  int next = 1;
+};
+
+class FakeLoader : public shell::PackageLoader {
+ public:
+  std::vector<std::pair<int, std::string>> loaded;
+  bool refuse = false;
+  Result load(int level, const std::string& bytes) override {
+    loaded.emplace_back(level, bytes);
+    if (refuse) return {nullptr, "room.views: a room needs at least one view"};
+    return {std::make_shared<stage::Clip>("room"), ""};
+  }
+};
+
+class FakeHost : public shell::RemoteLevels::Host {
+ public:
+  int level = 10;
+  bool playing = true;
+  std::vector<int> countersStarted;
+  stage::Ptr loader = std::make_shared<stage::DisplayObject>("loader_mc");
+  stage::Ptr container = std::make_shared<stage::DisplayObject>("cont_mc");
+  int lev() const override { return level; }
+  bool onPlayingPage() const override { return playing; }
+  stage::DisplayObject& loaderIndicator() override { return *loader; }
+  stage::DisplayObject& roomContainer() override { return *container; }
+  void startCounter(int n) override { countersStarted.push_back(n); }
+};
+
+const std::string kPackage10 = "{\"room\": \"ten\"}";
+const std::string kPackage11 = "{\"room\": \"eleven\"}";
+
+struct RemoteLevelsTest : ::testing::Test {
+  FakeHttp http;
+  FakeLoader loader;
+  FakeHost host;
+  device::Counters counters;
+  shell::RemoteLevelSettings settings() {
+    shell::RemoteLevelSettings s;
+    s.contentServer = "http://127.0.0.1:9/content";
+    s.digests = {{10, device::sha256Hex(kPackage10)}, {11, device::sha256Hex(kPackage11)}};
+    return s;
+  }
+  shell::RemoteLevels remote{host, http, loader, counters, settings()};
+
+  bool shown() const { return host.container->childByName("ldr") != nullptr; }
+  void playing(int level) {
+    host.level = level;
+    host.loader->visible = false;
+    remote.start(level);
+  }
+};
+
+TEST_F(RemoteLevelsTest, FetchesVerifiesAndShowsTheRequestedLevel) {
+  EXPECT_EQ(remote.url(10), "http://127.0.0.1:9/content/games/brelloquin/level10");
+  EXPECT_EQ(remote.url(3), "");
+  playing(10);
+  EXPECT_TRUE(host.loader->visible);
+  ASSERT_EQ(http.requests.size(), 1u);
+  EXPECT_EQ(http.requests[1].url, remote.url(10));
+  EXPECT_EQ(http.requests[1].maxBytes, 16u << 20);
+  http.answer(1, kPackage10);
+  EXPECT_FALSE(host.loader->visible);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(host.countersStarted, std::vector<int>{10});
+  EXPECT_FALSE(remote.downloading());
+}
+
+TEST_F(RemoteLevelsTest, RefusedDownloadsLeaveTheIndicatorAndStartNothing) {
+  struct Case {
+    const char* what;
+    int level;
+    std::string body;
+    bool ok;
+    int status;
+    bool refuseLoad;
+    const char* counter;
+  };
+  std::string oneByteOff = kPackage10;
+  oneByteOff[3] ^= 1;
+  const Case cases[] = {
+      {"one byte changed", 10, oneByteOff, true, 200, false, "remote.mismatched"},
+      {"the other level's package", 11, kPackage10, true, 200, false, "remote.mismatched"},
+      {"not found", 10, "", false, 404, false, "remote.failed"},
+      {"connection closed", 10, "", false, 0, false, "remote.failed"},
+      {"a package the loader refuses", 10, kPackage10, true, 200, true, "remote.refused"},
+  };
+  for (const auto& c : cases) {
+    loader.refuse = c.refuseLoad;
+    long before = std::stol(counters.value(c.counter));
+    playing(c.level);
+    http.answer(http.last(), c.body, c.ok, c.status);
+    EXPECT_TRUE(host.loader->visible) << c.what;
+    EXPECT_FALSE(shown()) << c.what;
+    EXPECT_TRUE(host.countersStarted.empty()) << c.what;
+    EXPECT_EQ(std::stol(counters.value(c.counter)), before + 1) << c.what;
+  }
+  EXPECT_EQ(loader.loaded.size(), 1u);  // only the one whose digest matched reached the loader
+}
+
+TEST_F(RemoteLevelsTest, TheDigestIsThatOfTheLevelRequested) {
+  playing(11);
+  http.answer(1, kPackage11);
+  ASSERT_EQ(loader.loaded.size(), 1u);
+  EXPECT_EQ(loader.loaded[0].first, 11);
+  EXPECT_EQ(host.countersStarted, std::vector<int>{11});
+}
+
+TEST_F(RemoteLevelsTest, ALateCompletionIsDropped) {
+  // Left the playing page while the download ran.
+  playing(10);
+  host.playing = false;
+  http.answer(1, kPackage10);
+  // Left, and chose a built-in level meanwhile.
+  playing(10);
+  host.level = 3;
+  http.answer(2, kPackage10);
+  EXPECT_FALSE(shown());
+  EXPECT_TRUE(host.countersStarted.empty());
+  EXPECT_TRUE(loader.loaded.empty());
+  EXPECT_EQ(counters.value("remote.dropped"), "2");
+}
+
+TEST_F(RemoteLevelsTest, ANewChoiceCancelsTheRunningDownloadAndFetchesAgain) {
+  playing(10);
+  playing(10);
+  EXPECT_EQ(http.requests.size(), 2u);
+  EXPECT_TRUE(http.requests[1].cancelled);
+  http.answer(1, kPackage10);  // already on its way when cancelled
+  EXPECT_FALSE(shown());
+  http.answer(2, kPackage10);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(host.countersStarted, std::vector<int>{10});
+  EXPECT_EQ(counters.value("remote.requests"), "2");
+}
+
+TEST_F(RemoteLevelsTest, AbandonAndDestructionCancel) {
+  playing(11);
+  remote.abandon();
+  EXPECT_TRUE(http.requests[1].cancelled);
+  EXPECT_FALSE(remote.downloading());
+  {
+    shell::RemoteLevels other{host, http, loader, counters, settings()};
+    other.start(11);
+  }
+  EXPECT_TRUE(http.requests[2].cancelled);
+}
+
+}  // namespace
