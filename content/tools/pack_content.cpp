@@ -20,7 +20,8 @@
 #include "engine/package/BoundedJson.h"
 #include "engine/package/Package.h"
 #include "puzzles/StandardPuzzles.h"
-#include "shell/remote/RemoteLevels.h"
+#include "shell/Settings.h"
+#include "shell/remote/DownloadedLevels.h"
 
 namespace fs = std::filesystem;
 
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> sources;
   for (auto& [level, source] : rooms) {
     try {
-      if (!shell::RemoteLevels::isRemote(level)) throw std::runtime_error("level " + std::to_string(level) + " is not a downloadable level");
+      if (!shell::DownloadedLevels::isRemote(level)) throw std::runtime_error("level " + std::to_string(level) + " is not a downloadable level");
       std::string text = readFile(source);
       auto def = engine::package::readAndCheck(text, level, puzzles::standardPuzzles());
       // The engine must be able to build it, too.
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
       std::string package = engine::package::parseBounded(text).dump() + "\n";
       // The game refuses what it cannot read again, so the tool does not write it.
       engine::package::readAndCheck(package, level, puzzles::standardPuzzles());
-      fs::path target = out / shell::packagePath(level);
+      fs::path target = out / shell::Settings{}.packagePaths.at(static_cast<size_t>(level - 10));
       std::string digest = device::sha256Hex(package);
       writeIfChanged(target, package);
       writeIfChanged(fs::path(target.string() + ".sha256"), digest + "  level" + std::to_string(level) + "\n");

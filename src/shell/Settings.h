@@ -23,8 +23,9 @@ struct Settings {
   // Store pages of the maker's other games: entry N at index N (1 to 17); index 0 stays empty.
   std::array<std::string, 18> otherGames = otherGameLinks();
 
-  // Where the packages of levels 10 and 11 lie, and their paths on that server.
-  std::string contentServer = "https://content.roomescape.example/";
+  // Where the packages of levels 10 and 11 lie, and their paths on that server. The default is
+  // the local server of `make serve`; --content-server replaces it.
+  std::string contentServer = "http://127.0.0.1:8765/";
   std::array<std::string, 2> packagePaths = {"games/brelloquin/level10", "games/brelloquin/level11"};
 
  private:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "device/Digest.h"
-#include "shell/remote/RemoteLevels.h"
+#include "shell/remote/DownloadedLevels.h"
 
 namespace {
 
@@ -49,35 +49,45 @@ class FakeLoader : public shell::PackageLoader {
   }
 };
 
-class FakeHost : public shell::RemoteLevels::Host {
- public:
+struct HostState {
   int level = 10;
+  int session = 1;
   bool playing = true;
   std::vector<int> countersStarted;
   stage::Ptr loader = std::make_shared<stage::DisplayObject>("loader_mc");
   stage::Ptr container = std::make_shared<stage::DisplayObject>("cont_mc");
-  int lev() const override { return level; }
-  bool onPlayingPage() const override { return playing; }
-  stage::DisplayObject& loaderIndicator() override { return *loader; }
-  stage::DisplayObject& roomContainer() override { return *container; }
-  void startCounter(int n) override { countersStarted.push_back(n); }
+};
+
+class FakeHost : public shell::DownloadedLevels::Host {
+ public:
+  explicit FakeHost(HostState& s) : s_(s) {}
+  int lev() const override { return s_.level; }
+  std::string url(int level) const override { return "http://127.0.0.1:9/games/brelloquin/level" + std::to_string(level); }
+  int playingSession() const override { return s_.session; }
+  bool onPlayingPage(int session) const override { return s_.playing && session == s_.session; }
+  stage::DisplayObject* loaderIndicator() override { return s_.loader.get(); }
+  stage::DisplayObject* roomContainer() override { return s_.container.get(); }
+  void startCounter(int n) override { s_.countersStarted.push_back(n); }
+  stage::Stage* stage() override { return nullptr; }
+
+ private:
+  HostState& s_;
 };
 
 const std::string kPackage10 = "{\"room\": \"ten\"}";
 const std::string kPackage11 = "{\"room\": \"eleven\"}";
 
-struct RemoteLevelsTest : ::testing::Test {
+struct DownloadedLevelsTest : ::testing::Test {
   FakeHttp http;
   FakeLoader loader;
-  FakeHost host;
+  HostState host;
   device::Counters counters;
-  shell::RemoteLevelSettings settings() {
-    shell::RemoteLevelSettings s;
-    s.contentServer = "http://127.0.0.1:9/content";
+  static shell::DownloadedLevels::Settings settings() {
+    shell::DownloadedLevels::Settings s;
     s.digests = {{10, device::sha256Hex(kPackage10)}, {11, device::sha256Hex(kPackage11)}};
     return s;
   }
-  shell::RemoteLevels remote{host, http, loader, counters, settings()};
+  shell::DownloadedLevels remote{std::make_unique<FakeHost>(host), http, loader, counters, settings()};
 
   bool shown() const { return host.container->childByName("ldr") != nullptr; }
   void playing(int level) {
@@ -87,13 +97,11 @@ struct RemoteLevelsTest : ::testing::Test {
   }
 };
 
-TEST_F(RemoteLevelsTest, FetchesVerifiesAndShowsTheRequestedLevel) {
-  EXPECT_EQ(remote.url(10), "http://127.0.0.1:9/content/games/brelloquin/level10");
-  EXPECT_EQ(remote.url(3), "");
+TEST_F(DownloadedLevelsTest, FetchesVerifiesAndShowsTheRequestedLevel) {
   playing(10);
   EXPECT_TRUE(host.loader->visible);
   ASSERT_EQ(http.requests.size(), 1u);
-  EXPECT_EQ(http.requests[1].url, remote.url(10));
+  EXPECT_EQ(http.requests[1].url, "http://127.0.0.1:9/games/brelloquin/level10");
   EXPECT_EQ(http.requests[1].maxBytes, 16u << 20);
   http.answer(1, kPackage10);
   EXPECT_FALSE(host.loader->visible);
@@ -102,7 +110,7 @@ TEST_F(RemoteLevelsTest, FetchesVerifiesAndShowsTheRequestedLevel) {
   EXPECT_FALSE(remote.downloading());
 }
 
-TEST_F(RemoteLevelsTest, RefusedDownloadsLeaveTheIndicatorAndStartNothing) {
+TEST_F(DownloadedLevelsTest, RefusedDownloadsLeaveTheIndicatorAndStartNothing) {
   struct Case {
     const char* what;
     int level;
@@ -134,7 +142,7 @@ TEST_F(RemoteLevelsTest, RefusedDownloadsLeaveTheIndicatorAndStartNothing) {
   EXPECT_EQ(loader.loaded.size(), 1u);  // only the one whose digest matched reached the loader
 }
 
-TEST_F(RemoteLevelsTest, TheDigestIsThatOfTheLevelRequested) {
+TEST_F(DownloadedLevelsTest, TheDigestIsThatOfTheLevelRequested) {
   playing(11);
   http.answer(1, kPackage11);
   ASSERT_EQ(loader.loaded.size(), 1u);
@@ -142,22 +150,28 @@ TEST_F(RemoteLevelsTest, TheDigestIsThatOfTheLevelRequested) {
   EXPECT_EQ(host.countersStarted, std::vector<int>{11});
 }
 
-TEST_F(RemoteLevelsTest, ALateCompletionIsDropped) {
+TEST_F(DownloadedLevelsTest, ALateCompletionIsDropped) {
   // Left the playing page while the download ran.
   playing(10);
   host.playing = false;
   http.answer(1, kPackage10);
   // Left, and chose a built-in level meanwhile.
+  host.playing = true;
   playing(10);
   host.level = 3;
   http.answer(2, kPackage10);
+  // Left and came back to the same level, before the new start came due.
+  host.level = 10;
+  playing(10);
+  ++host.session;
+  http.answer(3, kPackage10);
   EXPECT_FALSE(shown());
   EXPECT_TRUE(host.countersStarted.empty());
   EXPECT_TRUE(loader.loaded.empty());
-  EXPECT_EQ(counters.value("remote.dropped"), "2");
+  EXPECT_EQ(counters.value("remote.dropped"), "3");
 }
 
-TEST_F(RemoteLevelsTest, ANewChoiceCancelsTheRunningDownloadAndFetchesAgain) {
+TEST_F(DownloadedLevelsTest, ANewChoiceCancelsTheRunningDownloadAndFetchesAgain) {
   playing(10);
   playing(10);
   EXPECT_EQ(http.requests.size(), 2u);
@@ -170,16 +184,21 @@ TEST_F(RemoteLevelsTest, ANewChoiceCancelsTheRunningDownloadAndFetchesAgain) {
   EXPECT_EQ(counters.value("remote.requests"), "2");
 }
 
-TEST_F(RemoteLevelsTest, AbandonAndDestructionCancel) {
+TEST_F(DownloadedLevelsTest, LeavingCancelsTheDownloadAndTakesTheShownRoomOut) {
   playing(11);
   remote.abandon();
   EXPECT_TRUE(http.requests[1].cancelled);
   EXPECT_FALSE(remote.downloading());
+  playing(11);
+  http.answer(2, kPackage11);
+  ASSERT_TRUE(shown());
+  remote.abandon();
+  EXPECT_FALSE(shown());
   {
-    shell::RemoteLevels other{host, http, loader, counters, settings()};
+    shell::DownloadedLevels other{std::make_unique<FakeHost>(host), http, loader, counters, settings()};
     other.start(11);
   }
-  EXPECT_TRUE(http.requests[2].cancelled);
+  EXPECT_TRUE(http.requests[3].cancelled);
 }
 
 }  // namespace
