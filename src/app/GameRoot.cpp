@@ -5,9 +5,14 @@
 
 namespace app {
 
-std::shared_ptr<stage::Clip> makeGameRoot(device::Device& device, stage::Stage& stage) {
+std::shared_ptr<stage::Clip> makeGameRoot(device::Device& device, stage::Stage& stage, const std::string& contentServer) {
   levels::registerBuiltInLevels(stage.classes());
-  return shell::makeMainclass(device);
+  shell::Settings settings;
+  if (!contentServer.empty()) {
+    settings.contentServer = contentServer;
+    if (settings.contentServer.back() != '/') settings.contentServer += '/';  // package paths follow
+  }
+  return shell::makeMainclass(device, settings);
 }
 
 }  // namespace app

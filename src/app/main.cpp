@@ -37,7 +37,7 @@ int play(const app::Options& options) {
     if (std::string problems = device->store->problems(); !problems.empty())
       std::cerr << "roomescape: progress store: " << problems << std::endl;
 
-    stage.setRoot(options.demo ? app::makeDemoScene(*device) : app::makeGameRoot(*device, stage));
+    stage.setRoot(options.demo ? app::makeDemoScene(*device) : app::makeGameRoot(*device, stage, options.contentServer));
 
     if (options.headless) {
       status = app::runHeadless(stage, *device, options.script);
