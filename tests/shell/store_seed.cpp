@@ -1,6 +1,6 @@
 // store_seed DIR KEY=WHOLE_NUMBER...: writes values into the progress store "Veskar" in DIR
 // through the device's own store, in one flush. The restart test uses it to put progress in
-// place between two runs of the game while no level can be played to its end from a script.
+// place before the first of two runs of the game (the progress of an earlier session).
 #include <cstdlib>
 #include <iostream>
 #include <string>
