@@ -2,6 +2,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <iostream>
 
 #include "app/DemoScene.h"
@@ -19,7 +23,23 @@ uint64_t seedFromTime() {
          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// With no sound server and no sound card, SDL would try ALSA, which fails noisily before the
+// device falls back to the dummy driver; choose the dummy driver at once instead.
+void preferSilentAudioWithoutSoundDevice() {
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return;
+  std::vector<std::string> places = {"/dev/snd"};
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR")) {
+    places.push_back(std::string(run) + "/pulse/native");
+    places.push_back(std::string(run) + "/pipewire-0");
+  }
+  std::error_code ec;
+  for (const auto& p : places)
+    if (std::filesystem::exists(p, ec)) return;
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 int play(const app::Options& options) {
+  if (!options.headless) preferSilentAudioWithoutSoundDevice();
   // Video before the device: the device opens audio and sensors on an initialised SDL.
   if (!options.headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "roomescape: cannot open a window (" << SDL_GetError() << ").\n"
