@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ScriptPlayer.h"
+#include "engine/Prop.h"
 #include "engine/Validate.h"
 #include "levels/level2/Level2.h"
 
@@ -20,6 +21,86 @@ TEST(Level2, WalkthroughPlaysToTheEscape) {
   EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level2.script"), "");
   EXPECT_EQ(f.shell->scoreCalls, 1);
   EXPECT_EQ(f.shell->incCalls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Level2, OtherOrdersReachTheSameEnd) {
+  enginetest::RoomFixture f(levels::level2::roomDef());
+  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level2_orders.script"), "");
+  EXPECT_EQ(f.shell->pages, std::vector<std::string>{"escapepage"});
+}
+
+}  // namespace
+
+namespace {
+
+class Room2 : public ::testing::Test {
+ protected:
+  Room2() : f(levels::level2::roomDef()) { f.wait(200); }
+  void tap(const std::string& path) { ASSERT_EQ(f.tap(path), "") << path; }
+  enginetest::RoomFixture f;
+};
+
+TEST_F(Room2, KeyUsedThenEitherDoorViewEndsTheLevel) {
+  f.room->setFlag("use13");
+  tap("bgClip.hit15");
+  EXPECT_EQ(f.frame("bgClip.door"), 6);
+  EXPECT_EQ(f.shell->scoreCalls, 1);
+  f.wait(500);
+  EXPECT_EQ(f.shell->pages, std::vector<std::string>{"escapepage"});
+}
+
+TEST_F(Room2, SinkRestorePassesThroughItsFramesAndSkipsATakenSoap) {
+  for (auto flag : {"use8", "ph12", "use9"}) f.room->setFlag(flag);
+  tap("bgClip.hit11");
+  EXPECT_EQ(f.frame("bgClip.sink.tap"), 7);  // 2, 3, then the rose soap's frame
+  EXPECT_EQ(f.flag("pusharr1"), "[2]");
+  tap("bgClip.sink.tap.object18");
+  EXPECT_EQ(f.frame("bgClip.sink.tap"), 3);
+  EXPECT_EQ(f.frame("bgClip.inventory.obj18"), 2);
+  tap("bgClip.backbtn");
+  tap("bgClip.hit11");
+  EXPECT_EQ(f.frame("bgClip.sink.tap"), 3);
+  EXPECT_EQ(f.flag("pusharr1"), "[2]");
+}
+
+TEST_F(Room2, BagWithOneItemTakenStaysAndGoesOnceEmptied) {
+  f.room->addfun(10);
+  for (int round = 0; round < 2; ++round) {
+    tap("bgClip.inventory.obj10");
+    f.wait(600);
+    tap(round == 0 ? "bgClip.panel3_mc.bag.object11" : "bgClip.panel3_mc.bag.object12");
+    tap("bgClip.panel3_mc.close3");
+    f.wait(600);
+  }
+  EXPECT_FALSE(f.room->icon(10)->visible);
+  EXPECT_EQ(f.field("bgClip.inventory.pos1", "objId"), "11");
+  EXPECT_EQ(f.field("bgClip.inventory.pos2", "objId"), "12");
+  EXPECT_EQ(f.field("bgClip.inventory.pos3", "free"), "0");
+}
+
+TEST_F(Room2, CollectedItemsNoLongerShowOnTheMainView) {
+  tap("bgClip.hit6");
+  tap("bgClip.object1");
+  tap("bgClip.backbtn");
+  EXPECT_FALSE(f.find("bgClip.object1")->visible);
+  EXPECT_TRUE(f.find("bgClip.object2")->visible);
+}
+
+TEST_F(Room2, ShoeIgnoresWeakTiltsAndTiltsOutsideItsPanel) {
+  f.room->addfun(22);
+  f.stage.accelerometer(0.9, 0, 1);  // panel closed: moble is false
+  tap("bgClip.inventory.obj22");
+  f.wait(600);
+  tap("bgClip.panel9_mc.shoe.shoe1");
+  f.stage.accelerometer(0.29, 0, 1);
+  f.stage.accelerometer(-0.3, 0, 1);
+  EXPECT_EQ(f.frame("bgClip.panel9_mc.shoe"), 2);
+  f.stage.accelerometer(-0.31, 0, 1);
+  EXPECT_EQ(f.frame("bgClip.panel9_mc.shoe"), 3);
 }
 
 }  // namespace
