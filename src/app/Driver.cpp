@@ -138,6 +138,10 @@ bool Driver::tapPoint(const std::string& path, stage::Point& at, std::string& wh
     return false;
   }
   at = bounds.centre();
+  if (at.x < 0 || at.y < 0 || at.x >= stage::Stage::kWidth || at.y >= stage::Stage::kHeight) {
+    why = path + " is off the stage at " + numberText(at.x) + "," + numberText(at.y);
+    return false;
+  }
   stage::DisplayObject* hit = stage_.hitTarget(at);
   if (!hit) {
     why = path + " takes no taps at " + numberText(at.x) + "," + numberText(at.y);

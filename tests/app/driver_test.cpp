@@ -104,6 +104,13 @@ tree nowhere
                             "error: no object at nowhere"}));
 }
 
+TEST_F(DriverTest, AnObjectWhoseCentreIsOffTheStageCannotBeTapped) {
+  stage.find("bgClip.count_btn")->x -= 2000;  // slid off, as a tile of another page
+  const Run r = run("tap bgClip.count_btn\n", app::Driver::Mode::Interactive);
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(r.lines[0].rfind("error: bgClip.count_btn is off the stage at ", 0), 0u) << r.lines[0];
+}
+
 TEST_F(DriverTest, MalformedLineExitsTwoInAScriptAndIsAnsweredInteractively) {
   const Run script = run("tap bgClip.count_btn\nwait soon\ntap bgClip.count_btn\n");
   EXPECT_EQ(script.status, 2);
