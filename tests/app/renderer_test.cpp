@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "app/Renderer.h"
+#include "stage/Stage.h"
+#include "stage/TextField.h"
+
+namespace {
+
+// A stage drawn by the software renderer onto a surface of any size, probed pixel by pixel.
+class RendererTest : public ::testing::Test {
+ protected:
+  RendererTest() { stage.setRoot(root); }
+  ~RendererTest() override {
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (surface) SDL_FreeSurface(surface);
+  }
+
+  void drawAt(int w, int h) {
+    if (!surface || surface->w != w || surface->h != h) {
+      renderer.reset();
+      if (sdl) SDL_DestroyRenderer(sdl);
+      if (surface) SDL_FreeSurface(surface);
+      surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      sdl = SDL_CreateSoftwareRenderer(surface);
+      renderer = std::make_unique<app::Renderer>(sdl);
+    }
+    renderer->draw(stage, app::Renderer::stretchTo(w, h));
+    SDL_RenderPresent(sdl);
+  }
+  void draw() { drawAt(1280, 800); }
+  uint32_t pixel(int x, int y) const {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    return row[x] & 0xFFFFFF;
+  }
+  std::shared_ptr<stage::DisplayObject> box(double x, double y, double w, double h, uint32_t fill) {
+    auto o = std::make_shared<stage::DisplayObject>("box");
+    o->x = x;
+    o->y = y;
+    o->art = stage::Art::box_(0, 0, w, h, fill, "");
+    o->art.lineWidth = 0;
+    root->addChild(o);
+    return o;
+  }
+
+  stage::Stage stage;
+  std::shared_ptr<stage::Clip> root = std::make_shared<stage::Clip>("root", 1);
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<app::Renderer> renderer;
+};
+
+constexpr uint32_t kBackground = app::Renderer::kBackground;
+
+}  // namespace
+
+TEST_F(RendererTest, BoxesHiddenAndTransparentObjects) {
+  auto red = box(100, 100, 50, 50, 0xFF0000);
+  auto hidden = box(300, 100, 50, 50, 0x00FF00);
+  hidden->visible = false;
+  auto hotspot = box(500, 100, 50, 50, 0x0000FF);
+  hotspot->alpha = 0;  // takes taps, shows nothing
+  draw();
+  EXPECT_EQ(pixel(125, 125), 0xFF0000u);
+  EXPECT_EQ(pixel(99, 125), kBackground);
+  EXPECT_EQ(pixel(325, 125), kBackground);
+  EXPECT_EQ(pixel(525, 125), kBackground);
+}
+
+TEST_F(RendererTest, AlphaMultipliesDownTheTree) {
+  auto parent = box(100, 100, 10, 10, 0x000000);
+  parent->alpha = 0.5;
+  auto child = std::make_shared<stage::DisplayObject>("child");
+  child->alpha = 0.5;
+  child->x = 100;  // at 200,100 on the stage
+  child->art = stage::Art::box_(0, 0, 40, 40, 0xFFFFFF, "");
+  child->art.lineWidth = 0;
+  parent->addChild(child);
+  draw();
+  // White at a quarter over the background.
+  const uint32_t p = pixel(220, 120);
+  const int r = (p >> 16) & 0xFF, bg = (kBackground >> 16) & 0xFF;
+  EXPECT_NEAR(r, bg + (255 - bg) / 4, 3);
+}
+
+TEST_F(RendererTest, RotationAndTheWindowsStretch) {
+  auto diamond = box(400, 400, 100, 100, 0xFF0000);
+  diamond->art.box = {-50, -50, 100, 100};
+  diamond->rotation = 45;
+  draw();
+  EXPECT_EQ(pixel(400, 400 - 65), 0xFF0000u);  // the top corner reaches up to about 70.7
+  EXPECT_EQ(pixel(400 - 45, 400 - 45), kBackground);  // where the unrotated corner was
+
+  // Twice as wide a window: the stage stretches on x only.
+  diamond->rotation = 0;
+  drawAt(2560, 800);
+  EXPECT_EQ(pixel(2 * 440, 440), 0xFF0000u);
+  EXPECT_EQ(pixel(2 * 460, 440), kBackground);
+}
+
+TEST_F(RendererTest, ChangingTextsDoNotPileUp) {
+  auto counter = std::make_shared<stage::TextField>("counter", "");
+  root->addChild(counter);
+  for (int i = 0; i < 3000; ++i) {
+    counter->text = "frame " + std::to_string(i);
+    drawAt(64, 64);
+  }
+  EXPECT_LT(renderer->texts().size(), 1000u);
+}
