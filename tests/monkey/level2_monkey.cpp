@@ -1,0 +1,95 @@
+// Random taps over room 2, built with AddressSanitizer and UndefinedBehaviorSanitizer: after every
+// tap the occupied slots form one block from slot 1 and at most one icon and one slot glow. A room
+// that reaches its escape is replaced by a new one, as the shell does, with its work dropped.
+//
+// Usage: monkey_level2 [SECONDS] [SEED]
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/InventoryBar.h"
+#include "engine/Prop.h"
+#include "engine/RoomFixture.h"
+#include "levels/level2/Level2.h"
+
+namespace {
+
+using enginetest::RoomFixture;
+
+void tappables(stage::DisplayObject& obj, std::vector<stage::DisplayObject*>& out) {
+  if (!obj.visible) return;
+  if (obj.handCursor) out.push_back(&obj);
+  for (const auto& c : obj.children()) tappables(*c, out);
+}
+
+std::string broken(const engine::Room& room) {
+  engine::InventoryBar& bar = room.inventory();
+  int k = 1;
+  for (; k <= 30 && bar.slot(k).free == 1; ++k) {
+    engine::Prop* icon = bar.icon(bar.slot(k).objId);
+    if (!icon || icon->refid != k) return "slot " + std::to_string(k) + " and its icon disagree";
+    if (icon->x != bar.slot(k).x || icon->y != bar.slot(k).y) return "icon off its slot " + std::to_string(k);
+  }
+  for (int rest = k; rest <= 30; ++rest)
+    if (bar.slot(rest).free != 0) return "slot " + std::to_string(rest) + " held after a gap";
+  int icons = 0, slots = 0;
+  for (int n = 1; n <= room.def().itemCount; ++n) icons += !bar.icon(n)->filters.empty();
+  for (int s = 1; s <= 30; ++s) slots += !bar.slot(s).filters.empty();
+  if (icons > 1 || slots > 1) return std::to_string(icons) + " icons and " + std::to_string(slots) + " slots glow";
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 30;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 7;
+  std::mt19937 rng(seed);
+  auto def = levels::level2::roomDef();
+  RoomFixture f(def);
+  f.wait(200);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  long taps = 0, escapes = 0;
+  while (std::chrono::steady_clock::now() < until) {
+    const int roll = static_cast<int>(rng() % 100);
+    stage::Point p;
+    if (roll < 80) {
+      std::vector<stage::DisplayObject*> candidates;
+      tappables(*f.room, candidates);
+      if (candidates.empty()) continue;
+      p = candidates[rng() % candidates.size()]->stageBounds().centre();
+    } else if (roll < 95) {
+      p = {static_cast<double>(rng() % 1280), static_cast<double>(rng() % 800)};
+    } else {
+      f.stage.accelerometer((static_cast<int>(rng() % 21) - 10) / 10.0, 0, 1);
+    }
+    if (roll < 95) {
+      f.stage.pointerDown(p);
+      f.stage.pointerUp(p);
+      ++taps;
+    }
+    if (rng() % 4 == 0) f.wait(rng() % 700);
+    if (std::string fault = broken(*f.room); !fault.empty()) {
+      std::fprintf(stderr, "monkey: seed %u, tap %ld, view %s: %s\n", seed, taps, f.view().c_str(), fault.c_str());
+      return 1;
+    }
+    if (!f.shell->pages.empty()) {
+      // The escape: the next start replaces the room, as the shell does.
+      ++escapes;
+      f.shell->pages.clear();
+      f.stage.dropWorkOf(*f.room);
+      f.room->removeFromParent();
+      f.room = std::make_shared<engine::Room>(def, &puzzles::standardPuzzles());
+      f.room->name = "bgClip";
+      f.shell->room = f.room;
+      f.shell->addChild(f.room);
+      f.wait(200);
+    }
+  }
+  std::printf("monkey: seed %u, %ld taps, %ld escapes, no fault\n", seed, taps, escapes);
+  return 0;
+}
