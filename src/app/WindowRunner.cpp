@@ -22,6 +22,8 @@ int64_t frameIndex(double ms) { return static_cast<int64_t>(std::floor(ms / stag
 WindowRunner::WindowRunner(stage::Stage& stage, device::Device& device) : stage_(stage), device_(device) {}
 
 WindowRunner::~WindowRunner() {
+  if (handCursor_) SDL_FreeCursor(handCursor_);
+  if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
@@ -195,10 +197,13 @@ void WindowRunner::handle(const SDL_Event& e) {
       input_ = true;
       stage_.pointerUp(toStage(e.button.x, e.button.y));
       break;
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
       input_ = true;
-      stage_.pointerMove(toStage(e.motion.x, e.motion.y));
+      const stage::Point p = toStage(e.motion.x, e.motion.y);
+      stage_.pointerMove(p);
+      updateCursor(p);
       break;
+    }
     case SDL_KEYDOWN:
       key(e.key, true);
       break;
@@ -212,6 +217,17 @@ void WindowRunner::handle(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+// The hand over anything that asks for it (the object or a container of it).
+void WindowRunner::updateCursor(stage::Point p) {
+  bool hand = false;
+  for (stage::DisplayObject* o = stage_.hitTarget(p); o && !hand; o = o->parent()) hand = o->handCursor;
+  if (hand == handShown_) return;
+  handShown_ = hand;
+  SDL_Cursor*& cursor = hand ? handCursor_ : arrowCursor_;
+  if (!cursor) cursor = SDL_CreateSystemCursor(hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+  if (cursor) SDL_SetCursor(cursor);
 }
 
 void WindowRunner::key(const SDL_KeyboardEvent& k, bool down) {

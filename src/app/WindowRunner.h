@@ -35,6 +35,7 @@ class WindowRunner {
   void key(const SDL_KeyboardEvent& k, bool down);
   stage::Point toStage(int x, int y) const;
   void setActive(bool active);
+  void updateCursor(stage::Point p);
   void feedTilt();
   void drawFrame();
   void saveScreenshot();
@@ -45,6 +46,9 @@ class WindowRunner {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   std::string rendererName_;
+  SDL_Cursor* handCursor_ = nullptr;
+  SDL_Cursor* arrowCursor_ = nullptr;
+  bool handShown_ = false;
 
   double origin_ = 0;  // real time (ms) at which the stage's clock read 0
   bool quit_ = false;
