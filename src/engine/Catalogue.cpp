@@ -15,7 +15,7 @@ Catalogue::Catalogue(std::shared_ptr<const RoomDef> def, const PuzzleKinds* kind
     PropDef plain;
     plain.className = "icon" + std::to_string(n);
     plain.kind = "InventoryItem";
-    plain.art = stage::Art::box_(-42, -42, 84, 84, 0xFFF4C0, "item " + std::to_string(n));
+    plain.art = stage::Art::box_(-40, -40, 80, 80, 0xFFF4C0, "item " + std::to_string(n));
     for (const ItemDef& item : def_->items)
       if (item.id == n && item.art.hasBox()) plain.art = item.art;
     plain.captions = {plain.art.caption};

@@ -41,7 +41,7 @@ std::optional<std::string> InventorySlot::field(const std::string& name) const {
 InventoryBar::InventoryBar() : stage::Clip("inventory") {
   x = layout::kBarX;
   y = layout::kBarY;
-  art = stage::Art::box_(-55, 0, 110, 705, 0x5A4632, "");
+  art = stage::Art::box_(-55, 85, 110, 620, 0x5A4632, "");
   slots_.resize(kSlots + 1);
   for (int k = 1; k <= kSlots; ++k) {
     slots_[k] = std::make_shared<InventorySlot>(k);
@@ -55,7 +55,6 @@ InventoryBar::InventoryBar() : stage::Clip("inventory") {
   addChild(nextInv_);
   prevHit_ = button("prev_hit", layout::kPrevArrowY, 0x909090, "no prev page");
   nextHit_ = button("next_hit", layout::kNextArrowY, 0x909090, "no next page");
-  prevHit_->alpha = nextHit_->alpha = 0.85;
   addChild(prevHit_);
   addChild(nextHit_);
   prevInv_->alpha = nextInv_->alpha = 0.5;  // placed disabled, blockers shown

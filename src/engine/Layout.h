@@ -9,12 +9,12 @@ namespace engine::layout {
 constexpr double kRoomW = 1150, kRoomH = 710;
 
 constexpr double kBarX = 1215, kBarY = 0;      // the bar's origin on the stage
-constexpr double kSlotSize = 100;
-constexpr double kSlotTop = 120, kSlotPitch = 110;  // home of slot k (1..5): (0, top + (k-1) pitch)
+constexpr double kSlotSize = 90;
+constexpr double kSlotTop = 195, kSlotPitch = 98;  // home of slot k (1..5): (0, top + (k-1) pitch)
 constexpr double kHiddenHomeX = 400;            // homes of slots 6..30: right of the stage
 constexpr double kParkX = 0.45, kParkY = -428.6;  // slots of earlier pages
 constexpr double kIconAwayX = 700;               // icons not yet collected
-constexpr double kPrevArrowY = 35, kNextArrowY = 665;
+constexpr double kPrevArrowY = 115, kNextArrowY = 667;  // below the shell's options button
 
 constexpr double kPanelInX = 593.8, kPanelInY = 324.85;
 constexpr double kPanelOutX = 633, kPanelOutY = 1265;

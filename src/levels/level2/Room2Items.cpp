@@ -19,7 +19,7 @@ constexpr uint32_t kIconFill = 0xFFF4C0;
 stage::Art iconArt(int item, const std::string& state = "") {
   std::string caption = std::to_string(item) + " " + itemName(item);
   if (!state.empty()) caption += " — " + state;
-  stage::Art a = centred(84, 84, kIconFill, caption);
+  stage::Art a = centred(80, 80, kIconFill, caption);
   a.captionSize = 11;
   return a;
 }
@@ -28,7 +28,7 @@ stage::Art iconArt(int item, const std::string& state = "") {
 PropDef stateIcon(const std::string& className, int item, std::vector<std::string> states) {
   std::vector<std::string> captions;
   for (auto& s : states) captions.push_back(iconArt(item, s).caption);
-  PropDef p = props::prop(className, "InventoryItem", 84, 84, kIconFill, captions);
+  PropDef p = props::prop(className, "InventoryItem", 80, 80, kIconFill, captions);
   p.art.captionSize = 11;
   return p;
 }
@@ -104,7 +104,7 @@ void addItems(RoomDef& r) {
   for (Tube t : {Tube{6, "blue", "txt_mc1"}, Tube{7, "green", "txt_mc2"}, Tube{11, "rose", "txt_mc"}}) {
     PropDef childClass = marks;
     childClass.className = std::string("tubeMarks_") + t.child;
-    ChildDef number = textField(t.field, 0, -58, "");
+    ChildDef number = textField(t.field, 0, -54, "");
     number.art = centred(30, 22, 0xFFFFFF, "");
     childClass.children.push_back(number);
     r.props.push_back(childClass);

@@ -52,8 +52,8 @@ void shampoo(RoomDef& r) {
   r.props.push_back(tile);
 
   auto lights = [](PropDef& p, double y, double w) {
-    ChildDef a1 = piece("a1", -w, y, centred(70, 28, 0xFF8080, "light A"), 1, 1);
-    ChildDef a2 = piece("a2", w, y, centred(70, 28, 0x8080FF, "light B"), 1, 1);
+    ChildDef a1 = piece("a1", -w, y, centred(84, 28, 0xFF8080, "red light"), 1, 1);
+    ChildDef a2 = piece("a2", w, y, centred(84, 28, 0x8080FF, "blue light"), 1, 1);
     a1.alpha = a2.alpha = 0.3;
     p.children.push_back(a1);
     p.children.push_back(a2);
@@ -333,23 +333,23 @@ void panelProps(RoomDef& r) {
 
 // Container clips of the room: they only hold the props the tables address through them.
 void containers(RoomDef& r) {
-  auto pair = [&r](const std::string& className, const std::string& caption, const std::string& left,
+  auto pair = [&r](const std::string& className, const std::string& left,
                    const std::string& leftClass, const std::string& right, const std::string& rightClass) {
-    PropDef c = prop(className, "", 330, 210, 0xB8A080, {caption});
+    PropDef c = prop(className, "", 330, 210, 0xB8A080, {""});
     c.script.clear();
     c.children.push_back(place(left, leftClass, -85, 0));
     c.children.push_back(place(right, rightClass, 85, 0));
     r.props.push_back(c);
   };
-  pair("cupboard", "cupboard", "symbol1", "Symbol5_776", "symbol2", "Symbol6_620");
-  pair("machine", "machine", "dust", "Symbol21_800", "hole", "Symbol20copy3_82");
-  pair("cloth_s13", "cloth", "cup", "Symbol13_787", "draw", "gfeswyudfsw_624");
-  pair("cloth_s14", "cloth", "cup", "ireteg_793", "draw", "gfeswyudfsw_624");
-  pair("cloth_wall", "cloth", "cup", "dfywtsfy_627", "draw", "gfeswyudfsw_624");
+  pair("cupboard", "symbol1", "Symbol5_776", "symbol2", "Symbol6_620");
+  pair("machine", "dust", "Symbol21_800", "hole", "Symbol20copy3_82");
+  pair("cloth_s13", "cup", "Symbol13_787", "draw", "gfeswyudfsw_624");
+  pair("cloth_s14", "cup", "ireteg_793", "draw", "gfeswyudfsw_624");
+  pair("cloth_wall", "cup", "dfywtsfy_627", "draw", "gfeswyudfsw_624");
   for (auto [className, tapClass] : {std::pair{"sink_s24", "grfugdsu_805"}, std::pair{"sink_wall", "hrfudres_824"},
                                      std::pair{"sink_s14", "Symbol15_635"}}) {
     const bool big = std::string(className) == "sink_s24";
-    PropDef c = prop(className, "", big ? 340 : 220, big ? 280 : 210, 0xB8A080, {"sink"});
+    PropDef c = prop(className, "", big ? 340 : 280, big ? 280 : 210, 0xB8A080, {""});
     c.script.clear();
     c.children.push_back(place("tap", tapClass, 0, 0));
     r.props.push_back(c);
