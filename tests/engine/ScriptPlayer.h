@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/RoomFixture.h"
+#include "RoomFixture.h"
 #include "stage/TextField.h"
 
 namespace enginetest {
