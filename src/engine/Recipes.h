@@ -98,6 +98,14 @@ inline Action call(std::string function) { Action a = act(Op::Call); a.name = st
 inline Action interAd() { return act(Op::InterAd); }
 inline Action page(std::string label) { Action a = act(Op::Page); a.name = std::move(label); return a; }
 inline Action exitLevel() { return act(Op::Exit); }
+inline Action clearGlows() { return act(Op::ClearGlows); }
+// Press and hold: `then` runs at the release of the touch, wherever it ends.
+inline Action onRelease(Actions then) {
+  Action a = act(Op::OnRelease);
+  a.then = std::move(then);
+  return a;
+}
+inline Action ignoreRelease() { return onRelease({}); }
 
 inline Action blockerOn() { return show("@stop_mc"); }
 inline Action blockerOff() { return hide("@stop_mc"); }

@@ -97,6 +97,8 @@ class Room : public stage::Clip {
   const PanelDef* panelNumbered(int number) const;
   const RecordDef* recordDef(const std::string& name) const;
   void exitTail(stage::Clip& context);
+  void listenForRelease(const Actions& then, stage::Clip& context);
+  const int* selectionFlagItem(const std::string& name) const;
   void reportUnknown(const std::string& what) const;
 
   std::shared_ptr<const Catalogue> catalogue_;

@@ -160,7 +160,30 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       if (auto* sh = shell()) sh->gotoPage(a.name);
       break;
     case Op::Exit: exitTail(context); break;
+    case Op::ClearGlows: clearGlows(); break;
+    case Op::OnRelease: listenForRelease(a.then, context); break;
   }
+}
+
+// One listener per clip, owned by it: the stage drops it when the clip leaves (its view is left or
+// the room is replaced), so a release can never act on a clip that is gone.
+void Room::listenForRelease(const Actions& then, stage::Clip& context) {
+  stage::Stage* st = context.stage();
+  if (!st) return;
+  static const std::string kKey = "release";
+  if (then.empty()) {
+    st->off(stage::EventType::Release, &context, kKey);
+    return;
+  }
+  std::weak_ptr<stage::DisplayObject> weak = context.weak_from_this();
+  const Actions* onRelease = &then;
+  st->on(stage::EventType::Release, context.shared_from_this(), kKey,
+         [this, weak, onRelease, st](stage::Event&) {
+           auto ctx = std::dynamic_pointer_cast<stage::Clip>(weak.lock());
+           if (!ctx) return;
+           st->off(stage::EventType::Release, ctx.get(), kKey);
+           run(*onRelease, *ctx);
+         });
 }
 
 }  // namespace engine

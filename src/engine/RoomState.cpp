@@ -8,7 +8,15 @@ namespace engine {
 
 bool Room::knows(const std::string& name) const { return values_.count(name) != 0; }
 
+// A selection flag follows the selection itself, so no way of ending a selection can leave it set.
+const int* Room::selectionFlagItem(const std::string& name) const {
+  for (const auto& [item, flagName] : def_->selectionFlags)
+    if (flagName == name) return &item;
+  return nullptr;
+}
+
 bool Room::flag(const std::string& name) const {
+  if (const int* item = selectionFlagItem(name)) return dummy_ == *item;
   auto it = values_.find(name);
   if (it == values_.end()) {
     reportUnknown("flag " + name);
@@ -69,6 +77,7 @@ void Room::recordClue(const std::string& name, int clue, stage::DisplayObject* f
 
 std::optional<std::string> Room::field(const std::string& name) const {
   auto b = [](bool v) { return std::string(v ? "true" : "false"); };
+  if (const int* item = selectionFlagItem(name)) return b(dummy_ == *item);
   if (auto it = values_.find(name); it != values_.end())
     return booleans_.count(name) ? b(it->second != 0) : std::to_string(it->second);
   if (auto it = records_.find(name); it != records_.end()) {

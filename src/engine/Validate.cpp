@@ -62,6 +62,10 @@ class Checker {
     }
     actions(r_.collectSteps, "collect steps", nullptr);
     actions(r_.selectSteps, "select steps", nullptr);
+    for (const auto& [id, name] : r_.selectionFlags) {
+      item(id, "selection flag " + name);
+      flag(name, "selection flag " + name);
+    }
     actions(r_.tiltStep, "tilt step", nullptr);
     for (const auto& [name, list] : r_.functions) actions(list, "function " + name, nullptr);
     for (const PropDef& p : r_.props) prop(p);

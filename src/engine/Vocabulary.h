@@ -73,6 +73,10 @@ enum class Op {
   Page,         // the shell shows its page labelled `name`
   Exit,         // the exit tail: shell options hidden, scoreFunc and incFunc of the room's level,
                 //   and 500 ms later the room's exit function "tweeningFunc"+level
+  ClearGlows,   // the glow leaves every item icon and slot (the selection itself stays)
+  OnRelease,    // the next release of a touch anywhere on the stage runs `then` once, in this
+                //   clip's context; the listening goes with the clip when it leaves the stage.
+                //   With an empty `then`, this clip stops listening
 };
 
 struct Action {
@@ -205,6 +209,7 @@ struct RoomDef {
   std::vector<PanelDef> panels;
   Actions collectSteps;               // after the taken flag is set, before storing
   Actions selectSteps;                // the room's own steps in selection
+  std::map<int, std::string> selectionFlags;  // item -> a flag true exactly while it is selected
   std::map<std::string, Actions> functions;  // freefun1.., tweeningFunc2, restore groups
   std::vector<PropDef> props;
   std::vector<PuzzleDef> puzzles;

@@ -48,6 +48,13 @@ inline PropDef& holds(PropDef& p, int openFrame, const std::vector<int>& items) 
   return on(p, openFrame, std::move(offer));
 }
 
+// PickupHolder with an emptied frame: on `openFrame` it offers `item`, and once the item is taken
+// it moves on to frame `emptied`, so that later showings show it empty.
+inline PropDef& emptiedFrame(PropDef& p, int openFrame, int item, int emptied) {
+  holds(p, openFrame, {item});
+  return on(p, openFrame, {engine::when({engine::is("n" + std::to_string(item))}, {engine::go(emptied)})});
+}
+
 // StateCopy: on `frame`, the copied pickups are hidden once taken, never armed.
 inline PropDef& copiesTaken(PropDef& p, int frame, const std::vector<int>& items) {
   Actions looks;
