@@ -2,12 +2,14 @@
 
 #include "engine/Room.h"
 #include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
 #include "puzzles/StandardPuzzles.h"
 
 namespace levels {
 
 void registerBuiltInLevels(stage::ClassRegistry& registry) {
   engine::registerRoom(registry, level2::roomDef(), &puzzles::standardPuzzles());
+  engine::registerRoom(registry, level3::roomDef(), &puzzles::standardPuzzles());
 }
 
 }  // namespace levels

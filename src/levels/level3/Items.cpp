@@ -1,0 +1,77 @@
+// Room 3's 17 items as inventory icons. Icons whose panel changes them have frames (and the
+// clue icons a text field that keeps its number on every frame).
+
+#include "levels/level3/Layout.h"
+#include "levels/level3/Parts.h"
+#include "props/Kinds.h"
+
+namespace levels::level3 {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kIconW = 84, kIconH = 84;
+
+// An icon class of `frames` frames; frames without a caption of their own repeat the previous.
+PropDef icon(int item, int frames, std::map<int, std::string> looks) {
+  std::vector<std::string> captions;
+  std::string last = "item " + std::to_string(item);
+  for (int f = 1; f <= frames; ++f) {
+    if (looks.count(f)) last = looks[f];
+    captions.push_back(last);
+  }
+  return props::prop("icon" + std::to_string(item), "StateCopy", kIconW, kIconH, colour::icon,
+                     captions);
+}
+
+PropDef withText(PropDef p, const std::string& field) {
+  p.children.push_back(textField(field, 24, 26));
+  return p;
+}
+
+// Item 6's icon shows the glove; its inner part `gl` follows the glove in the panel.
+PropDef icon6() {
+  PropDef p = icon(6, 1, {{1, "item 6 - glove"}});
+  p.children.push_back(place("gl", "icon6gl", 0, 20));
+  return p;
+}
+
+PropDef icon6Glove() {
+  return props::prop("icon6gl", "StateCopy", 70, 24, colour::icon,
+                     {"closed", "loose", "loose", "loose", "emptied"});
+}
+
+}  // namespace
+
+void addItems(RoomDef& room) {
+  const std::map<int, std::string> iconClasses = {
+      {2, "icon2"}, {4, "fueiwfe_503"}, {5, "icon5"},   {6, "icon6"},  {7, "icon7"},
+      {8, "icon8"}, {9, "icon9"},       {14, "icon14"}, {16, "icon16"}};
+  for (int id = 1; id <= room.itemCount; ++id) {
+    ItemDef item;
+    item.id = id;
+    auto it = iconClasses.find(id);
+    if (it != iconClasses.end()) item.iconClass = it->second;
+    item.art = centred(kIconW, kIconH, colour::icon, "item " + std::to_string(id));
+    room.items.push_back(item);
+  }
+
+  room.props.push_back(icon(2, 11, {{1, "item 2 - clear box"}, {2, "item 2 - box tapped"},
+                                    {7, "item 2 - seal gone"}, {11, "item 2 - box empty"}}));
+  room.props.push_back(withText(icon(5, 2, {{1, "item 5 - note"}, {2, "item 5 - clue 1"}}),
+                                "txt_mc1"));
+  room.props.push_back(icon6());
+  room.props.push_back(icon6Glove());
+  room.props.push_back(withText(icon(7, 2, {{1, "item 7 - note"}, {2, "item 7 - clue 3"}}),
+                                "txt_mc2"));
+  room.props.push_back(icon(8, 2, {{1, "item 8 - robe"}, {2, "item 8 - robe turned"}}));
+  room.props.push_back(icon(9, 6, {{1, "item 9 - trousers"}, {2, "item 9 - unfolded"},
+                                   {3, "item 9 - pocket loose"}, {6, "item 9 - shaken"}}));
+  room.props.push_back(icon(14, 5, {{1, "item 14 - lighter"}, {2, "item 14 - open"},
+                                    {5, "item 14 - filled"}}));
+  room.props.push_back(icon(16, 3, {{1, "item 16 - case"}, {2, "item 16 - unlocked"},
+                                    {3, "item 16 - open"}}));
+}
+
+}  // namespace levels::level3

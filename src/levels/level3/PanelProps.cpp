@@ -1,0 +1,139 @@
+// The props inside room 3's examine panels, and the icon of item 4, which records a clue.
+
+#include "levels/level3/Layout.h"
+#include "levels/level3/Parts.h"
+#include "props/Kinds.h"
+
+namespace levels::level3 {
+
+using namespace engine;
+using props::holds;
+using props::on;
+using props::prop;
+using props::tapStep;
+using props::timedRun;
+
+namespace {
+
+// Item 6's panel: a tap frees the glove's inner part, which only tilting moves on to item 7.
+PropDef glove() {
+  PropDef p = prop("fjdhfijkd_523", "ClickStepClip", 420, 300, colour::panel, {"glove"});
+  p.art = box(-210, -150, 420, 300, colour::panel, "");
+  p.children = {place("gl", "jkhh_524", 0, 10), tapChild("glouse2", 0, 110, "pull the cuff")};
+  p.script[1] = {click("glouse2", {hide("glouse2"), goTo("gl", 2)})};
+  return p;
+}
+
+PropDef gloveInside() {
+  PropDef p = prop("jkhh_524", "ShakeClip", 260, 170, colour::fixture,
+                   {"glove - closed", "glove - loose: tilt the device", "glove - sliding",
+                    "glove - sliding", "glove - item 7 fell out"});
+  p.children = {itemChild(7, 0, 50, 5, 5)};
+  timedRun(p, 3, 5);
+  on(p, 5, {pickup(7), blockerOff(), set("moble"), set("shake")});
+  return p;
+}
+
+// Item 8's panel: turning the robe sets the second lock's precondition.
+PropDef robe() {
+  PropDef p = prop("gffdeyg_533", "ClickStepClip", 360, 260, colour::fixture,
+                   {"robe - folded", "robe - turned: a pattern shows", "robe - pocket open"});
+  p.children = {tapChild("robe1", 0, 90, "turn the robe", 1, 1),
+                tapChild("robe2", 0, 90, "open the pocket", 2, 2)};
+  tapStep(p, 1, "robe1", {"ph11"}, 2);
+  on(p, 2, {set("openrobe")});
+  tapStep(p, 2, "robe2", {}, 3);
+  return p;
+}
+
+// Item 2's panel: item 15 on the clear box, a tap, and item 13 comes out.
+PropDef clearBox() {
+  PropDef p = prop("bdsgfushfdsjudf_539", "UseTargetClip", 360, 260, colour::fixture,
+                   {"clear box - sealed", "clear box - melting the seal", "clear box - melting",
+                    "clear box - melting", "clear box - melting", "clear box - seal gone",
+                    "clear box - lid loose", "clear box - opening", "clear box - opening",
+                    "clear box - opening", "clear box - open"});
+  p.children = {targetChild(4, 0, 90, "use item on box", 1, 1),
+                tapChild("clbox1", 0, 90, "lift the lid", 7, 7), itemChild(13, 0, 90, 11, 11)};
+  on(p, 1, {useTarget(4)});
+  timedRun(p, 2, 6);
+  on(p, 6, {blockerOff(), step(7)});
+  tapStep(p, 7, "clbox1", {"ph18"}, 8);
+  on(p, 8, {blockerOn()});
+  timedRun(p, 8, 11);
+  on(p, 11, {pickup(13), blockerOff(), set("shake2")});
+  return p;
+}
+
+// Item 9's panel: two taps open the trousers; a third tap or tilting shakes out item 14.
+PropDef pant() {
+  PropDef p = prop("dsfdgtyh_545", "ShakeClip", 360, 260, colour::fixture,
+                   {"trousers - folded", "trousers - unfolded", "trousers - pocket loose: tap or tilt",
+                    "trousers - shaking", "trousers - shaking", "trousers - item 14 fell out"});
+  p.children = {tapChild("pant1", 0, 90, "unfold", 1, 1),
+                tapChild("pant2", 0, 90, "shake the pocket", 2, 3), itemChild(14, 0, 90, 6, 6)};
+  tapStep(p, 1, "pant1", {"ph19"}, 2);
+  tapStep(p, 2, "pant2", {"ph20", "moble1"}, 3);
+  tapStep(p, 3, "pant2", {"ph20"}, 4);
+  timedRun(p, 4, 6);
+  on(p, 6, {pickup(14), blockerOff(), set("moble1"), set("shake1")});
+  return p;
+}
+
+// Item 14's panel: a tap opens the lighter, item 12 fills it, and it gives item 15.
+PropDef lighter() {
+  PropDef p = prop("yudghfuyewguewuye_551", "UseTargetClip", 360, 260, colour::fixture,
+                   {"lighter - shut", "lighter - open, empty", "lighter - filling",
+                    "lighter - filling", "lighter - item 15 inside"});
+  p.children = {tapChild("lighter1", 0, 90, "open the lighter", 1, 1),
+                targetChild(5, 0, 90, "use item on lighter", 2, 2), itemChild(15, 0, 90, 5, 5)};
+  tapStep(p, 1, "lighter1", {"ph21"}, 2);
+  on(p, 2, {useTarget(5)});
+  timedRun(p, 3, 5);
+  on(p, 5, {pickup(15), blockerOff()});
+  return p;
+}
+
+// Item 16's panel: item 11 on it and a tap give item 17, which breaks the glass.
+PropDef mobb() {
+  PropDef p = prop("fwfwrfwerwr_557", "UseTargetClip", 360, 260, colour::fixture,
+                   {"case - locked", "case - unlocked", "case - open"});
+  p.children = {targetChild(7, 0, 90, "use item on case", 1, 1),
+                tapChild("mobs", 0, 90, "open the case", 2, 2), itemChild(17, 0, 90, 3, 3)};
+  on(p, 1, {useTarget(7)});
+  tapStep(p, 2, "mobs", {"ph22"}, 3);
+  holds(p, 3, {17});
+  return p;
+}
+
+// The clues of items 5 and 7: a tap shows the clue, which records its place in the order.
+PropDef clue(const std::string& className, const std::string& child, const std::string& flag,
+             int clueNumber, const std::string& field) {
+  const std::string n = std::to_string(clueNumber);
+  PropDef p = prop(className, "OrderClue", 360, 260, colour::fixture,
+                   {"note - folded", "note - clue " + n + " (symbol " + n + ")"});
+  p.children = {tapChild(child, 0, 90, "unfold the note", 1, 1)};
+  tapStep(p, 1, child, {flag}, 2);
+  on(p, 2, {recordClue("pusharr", clueNumber, field)});
+  return p;
+}
+
+// Item 4's icon records clue 2 when item 4 is collected.
+PropDef icon4() {
+  PropDef p = prop("fueiwfe_503", "OrderClue", 84, 84, colour::icon,
+                   {"item 4", "item 4 - clue 2"});
+  p.children = {textField("txt_mc3", 24, 26)};
+  on(p, 2, {recordClue("pusharr", 2, "txt_mc3")});
+  return p;
+}
+
+}  // namespace
+
+void addPanelProps(RoomDef& room) {
+  for (PropDef p : {glove(), gloveInside(), robe(), clearBox(), pant(), lighter(), mobb(),
+                    clue("fgegte_520", "clue1", "ph7", 1, "@inventory.obj5.txt_mc1"),
+                    clue("dsadzgf_530", "clues1", "ph10", 3, "@inventory.obj7.txt_mc2"), icon4()})
+    room.props.push_back(std::move(p));
+}
+
+}  // namespace levels::level3
