@@ -22,4 +22,160 @@ TEST(Level3, WalkthroughPlaysToTheEscape) {
   EXPECT_EQ(f.shell->incCalls, 1);
 }
 
+TEST(Level3, OtherOrderPlaysToTheEscape) {
+  RoomFixture f(levels::level3::roomDef());
+  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level3_alt.script"), "");
+  EXPECT_EQ(f.shell->scoreCalls, 1);
+}
+
+// Room 3 started, with what a test needs at hand.
+struct Room3 : RoomFixture {
+  Room3() : RoomFixture(levels::level3::roomDef()) { wait(200); }  // past the first start
+
+  stage::Clip* clip(const std::string& path) { return dynamic_cast<stage::Clip*>(find(path)); }
+  void collectAndSelect(int item) {
+    room->addfun(item);
+    ASSERT_EQ(tap("bgClip.inventory.obj" + std::to_string(item)), "");
+  }
+  stage::Point centreOf(const std::string& path) { return find(path)->stageBounds().centre(); }
+};
+
+// The tilt step has two targets, each moved one frame per tilt while its own flag holds and it
+// shows a frame of its range; a reading of exactly 0.3 g is no tilt.
+TEST(Level3Tilt, MovesEachTargetWhileItsFlagHolds) {
+  Room3 f;
+  stage::Clip* gl = f.clip("bgClip.panel3_mc.glouse.gl");
+  stage::Clip* pant = f.clip("bgClip.panel7_mc.pant");
+  ASSERT_TRUE(gl && pant);
+  gl->gotoAndStop(2);
+  pant->gotoAndStop(3);
+  struct Case {
+    bool moble, moble1;
+    double x;
+    int gl, pant;
+  } cases[] = {
+      {false, false, 0.9, 2, 3},  // neither panel open
+      {true, false, 0.3, 2, 3},   // on the threshold
+      {true, false, -0.3, 2, 3},
+      {true, false, 0.31, 3, 3},  // only the glove
+      {false, true, -0.31, 3, 4}, // only the trousers
+      {true, true, 0.5, 4, 5},    // both in one reading
+      {true, true, 0.5, 5, 6},
+      {true, true, -0.5, 5, 6},   // both on their last frame
+  };
+  for (const Case& c : cases) {
+    f.room->setFlag("moble", c.moble);
+    f.room->setFlag("moble1", c.moble1);
+    f.stage.accelerometer(c.x, 0, 1);
+    EXPECT_EQ(gl->currentFrame(), c.gl) << "tilt " << c.x;
+    EXPECT_EQ(pant->currentFrame(), c.pant) << "tilt " << c.x;
+  }
+  // Steps still pending from the hurried frames come due; both end on their last frame.
+  f.wait(1000);
+  EXPECT_EQ(gl->currentFrame(), 5);
+  EXPECT_EQ(pant->currentFrame(), 6);
+
+  // Outside its range a target ignores tilts: the glove before its cuff is pulled, the
+  // trousers before their second tap.
+  gl->gotoAndStop(1);
+  pant->gotoAndStop(2);
+  f.stage.accelerometer(0.9, 0, 1);
+  EXPECT_EQ(gl->currentFrame(), 1);
+  EXPECT_EQ(pant->currentFrame(), 2);
+}
+
+TEST(Level3Tilt, FreesTheGloveOnlyWhileItsPanelIsOpen) {
+  Room3 f;
+  f.collectAndSelect(6);
+  f.wait(600);
+  ASSERT_EQ(f.tap("bgClip.panel3_mc.glouse.glouse2"), "");
+  ASSERT_EQ(f.tap("bgClip.panel3_mc.close3"), "");
+  f.wait(600);
+  f.stage.accelerometer(0.9, 0, 1);
+  EXPECT_EQ(f.frame("bgClip.panel3_mc.glouse.gl"), 2);  // panel closed: waits on frame 2
+  ASSERT_EQ(f.tap("bgClip.inventory.obj6"), "");
+  f.wait(600);
+  f.stage.accelerometer(0.9, 0, 1);
+  f.wait(700);
+  EXPECT_EQ(f.frame("bgClip.panel3_mc.glouse.gl"), 5);
+  EXPECT_EQ(f.tap("bgClip.panel3_mc.glouse.gl.object7"), "");
+  EXPECT_EQ(f.flag("n7"), "true");
+}
+
+// The glass reacts to a press and, unless item 17 is selected, to the release that ends it.
+TEST(Level3Glass, PressedWithoutItem17ShowsThePressedLookUntilTheRelease) {
+  Room3 f;
+  f.room->addfun(17);
+  f.collectAndSelect(1);
+  f.room->showView("s7");
+  const stage::Point glass = f.centreOf("bgClip.glass.glass1");
+  for (int round = 0; round < 2; ++round) {  // with item 1 selected, then with nothing
+    f.stage.pointerDown(glass);
+    EXPECT_EQ(f.frame("bgClip.glass"), 2);
+    f.stage.pointerUp({10, 10});  // released anywhere
+    EXPECT_EQ(f.frame("bgClip.glass"), 1);
+  }
+  // Item 17 selected and then another item: no longer accepted.
+  ASSERT_EQ(f.tap("bgClip.inventory.obj17"), "");
+  EXPECT_EQ(f.flag("stickvar"), "true");
+  ASSERT_EQ(f.tap("bgClip.inventory.obj1"), "");
+  EXPECT_EQ(f.flag("stickvar"), "false");
+  EXPECT_EQ(f.tap("bgClip.glass.glass1"), "");
+  f.wait(600);
+  EXPECT_EQ(f.frame("bgClip.glass"), 1);
+  EXPECT_EQ(f.shell->scoreCalls, 0);
+  EXPECT_TRUE(f.shell->pages.empty());
+  EXPECT_TRUE(f.find("bgClip.inventory.obj17")->visible);
+}
+
+TEST(Level3Glass, PressedWithItem17EndsTheLevelOnThePress) {
+  Room3 f;
+  f.room->showView("s7");
+  f.collectAndSelect(17);
+  f.stage.pointerDown(f.centreOf("bgClip.glass.glass1"));
+  EXPECT_EQ(f.frame("bgClip.glass"), 3);
+  EXPECT_EQ(f.shell->scoreCalls, 1);
+  EXPECT_EQ(f.shell->incCalls, 1);
+  EXPECT_FALSE(f.find("bgClip.inventory.obj17")->visible);
+  EXPECT_EQ(f.field("bgClip.inventory.pos1", "free"), "0");
+  EXPECT_TRUE(f.find("bgClip.inventory.pos1")->filters.empty());
+  EXPECT_FALSE(f.find("bgClip.backbtn")->visible);
+  f.stage.pointerUp({10, 10});
+  EXPECT_EQ(f.frame("bgClip.glass"), 3);
+  f.wait(499);
+  EXPECT_TRUE(f.shell->pages.empty());
+  f.wait(1);
+  ASSERT_EQ(f.shell->pages.size(), 1u);
+  EXPECT_EQ(f.shell->pages.back(), "escapepage");
+}
+
+TEST(Level3Glass, ReleaseListenerLeavesWithTheView) {
+  Room3 f;
+  f.room->showView("s7");
+  stage::Ptr glass = f.find("bgClip.glass")->self();
+  f.stage.pointerDown(f.centreOf("bgClip.glass.glass1"));
+  EXPECT_TRUE(f.stage.hasListener(stage::EventType::Release, glass.get(), "release"));
+  f.room->showView("s6");  // the view is left while the glass is held
+  EXPECT_FALSE(f.stage.hasListener(stage::EventType::Release, glass.get(), "release"));
+  f.stage.pointerUp({10, 10});
+  EXPECT_EQ(std::static_pointer_cast<stage::Clip>(glass)->currentFrame(), 2);  // gone, untouched
+  f.room->showView("s7");
+  EXPECT_EQ(f.frame("bgClip.glass"), 1);
+}
+
+// The star drawer offers item 9 and, once it is taken, shows itself emptied on every later view.
+TEST(Level3Holder, StarShowsItsEmptiedFrameOnceItsItemIsTaken) {
+  Room3 f;
+  f.room->setFlag("opendress");
+  f.room->showView("s14");
+  EXPECT_EQ(f.frame("bgClip.cupboard.star"), 2);
+  ASSERT_EQ(f.tap("bgClip.cupboard.star.object9"), "");
+  EXPECT_EQ(f.frame("bgClip.cupboard.star"), 2);
+  EXPECT_FALSE(f.find("bgClip.cupboard.star.object9")->visible);
+  for (const char* view : {"bg1", "s14", "s18"}) {
+    f.room->showView(view);
+    EXPECT_EQ(f.frame("bgClip.cupboard.star"), 3) << view;
+  }
+}
+
 }  // namespace
