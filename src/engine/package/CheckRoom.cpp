@@ -219,6 +219,10 @@ class Checker {
     actions(room_.tiltStep, room_shape_, "room.tiltStep");
     actions(room_.collectSteps, room_shape_, "room.collectSteps");
     actions(room_.selectSteps, room_shape_, "room.selectSteps");
+    for (const auto& [item, flag] : room_.selectionFlags) {
+      needItem(item, "room.selectionFlags");
+      needFlag(flag, "room.selectionFlags");
+    }
     for (size_t i = 0; i < room_.views.size(); ++i)
       actions(room_.views[i].steps, viewShapes_[i], "room.views[" + std::to_string(i) + "].steps");
     for (size_t i = 0; i < room_.shortcuts.size(); ++i)
@@ -258,7 +262,7 @@ class Checker {
     actions(a.then, ctx, at + ".then");
     actions(a.otherwise, ctx, at + ".otherwise");
     switch (a.op) {
-      case Op::Hold: case Op::InterAd: case Op::If: break;
+      case Op::Hold: case Op::InterAd: case Op::If: case Op::ClearGlows: case Op::OnRelease: break;
       case Op::Pickup: case Op::HideTaken:
         needItem(a.value, at + ".value");
         needChild(ctx, "object" + std::to_string(a.value), at);

@@ -50,6 +50,8 @@ const OpSpec kOps[] = {
     {"interAd", Op::InterAd, 0},
     {"page", Op::Page, kName},
     {"exit", Op::Exit, 0},
+    {"clearGlows", Op::ClearGlows, 0},
+    {"onRelease", Op::OnRelease, kThen},
 };
 
 struct CondSpec {
@@ -389,7 +391,7 @@ std::vector<T> listOf(const JsonNode& n, const char* key, size_t max, F read) {
 RoomDef readRoom(const JsonNode& n) {
   n.only({"className", "level", "itemCount", "startDelayMs", "stepDelayMs", "keepDetachedWork", "tilt", "tiltStep",
           "flags", "counters", "records", "zoomarr", "views", "shortcuts", "items", "useRules", "panels",
-          "collectSteps", "selectSteps", "functions", "props", "puzzles"});
+          "collectSteps", "selectSteps", "selectionFlags", "functions", "props", "puzzles"});
   RoomDef r;
   r.className = n.at("className").name();
   r.level = n.at("level").integer(1, 99);
@@ -414,6 +416,10 @@ RoomDef readRoom(const JsonNode& n) {
   r.panels = listOf<PanelDef>(n, "panels", 32, readPanel);
   r.collectSteps = actionsOr(n, "collectSteps");
   r.selectSteps = actionsOr(n, "selectSteps");
+  for (auto& s : n.itemsOf("selectionFlags", 64)) {
+    s.only({"item", "flag"});
+    r.selectionFlags[s.at("item").integer(1, static_cast<int>(L::kItems))] = s.at("flag").name();
+  }
   for (auto& f : n.itemsOf("functions", 128)) {
     f.only({"name", "actions"});
     std::string name = f.at("name").name();
