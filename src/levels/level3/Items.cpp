@@ -32,14 +32,14 @@ PropDef withText(PropDef p, const std::string& field) {
 
 // Item 6's icon shows the glove; its inner part `gl` follows the glove in the panel.
 PropDef icon6() {
-  PropDef p = icon(6, 1, {{1, "item 6 - glove"}});
-  p.children.push_back(place("gl", "icon6gl", 0, 20));
+  PropDef p = icon(6, 1, {{1, "item 6"}});
+  p.children.push_back(place("gl", "icon6gl", 0, 28));
   return p;
 }
 
 PropDef icon6Glove() {
   return props::prop("icon6gl", "StateCopy", 70, 24, colour::icon,
-                     {"closed", "loose", "loose", "loose", "emptied"});
+                     {"glove", "glove loose", "glove loose", "glove loose", "glove empty"});
 }
 
 }  // namespace
@@ -59,11 +59,11 @@ void addItems(RoomDef& room) {
 
   room.props.push_back(icon(2, 11, {{1, "item 2 - clear box"}, {2, "item 2 - box tapped"},
                                     {7, "item 2 - seal gone"}, {11, "item 2 - box empty"}}));
-  room.props.push_back(withText(icon(5, 2, {{1, "item 5 - note"}, {2, "item 5 - clue 1"}}),
+  room.props.push_back(withText(icon(5, 2, {{1, "item 5 - note"}, {2, "item 5 - symbol 1"}}),
                                 "txt_mc1"));
   room.props.push_back(icon6());
   room.props.push_back(icon6Glove());
-  room.props.push_back(withText(icon(7, 2, {{1, "item 7 - note"}, {2, "item 7 - clue 3"}}),
+  room.props.push_back(withText(icon(7, 2, {{1, "item 7 - note"}, {2, "item 7 - symbol 3"}}),
                                 "txt_mc2"));
   room.props.push_back(icon(8, 2, {{1, "item 8 - robe"}, {2, "item 8 - robe turned"}}));
   room.props.push_back(icon(9, 6, {{1, "item 9 - trousers"}, {2, "item 9 - unfolded"},

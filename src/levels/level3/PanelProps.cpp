@@ -19,6 +19,7 @@ namespace {
 PropDef glove() {
   PropDef p = prop("fjdhfijkd_523", "ClickStepClip", 420, 300, colour::panel, {"glove"});
   p.art = box(-210, -150, 420, 300, colour::panel, "");
+  p.captions = {""};
   p.children = {place("gl", "jkhh_524", 0, 10), tapChild("glouse2", 0, 110, "pull the cuff")};
   p.script[1] = {click("glouse2", {hide("glouse2"), goTo("gl", 2)})};
   return p;
@@ -37,7 +38,7 @@ PropDef gloveInside() {
 // Item 8's panel: turning the robe sets the second lock's precondition.
 PropDef robe() {
   PropDef p = prop("gffdeyg_533", "ClickStepClip", 360, 260, colour::fixture,
-                   {"robe - folded", "robe - turned: a pattern shows", "robe - pocket open"});
+                   {"robe - folded", "robe - turned: stripes 2, 3, 1", "robe - pocket open"});
   p.children = {tapChild("robe1", 0, 90, "turn the robe", 1, 1),
                 tapChild("robe2", 0, 90, "open the pocket", 2, 2)};
   tapStep(p, 1, "robe1", {"ph11"}, 2);
@@ -111,7 +112,7 @@ PropDef clue(const std::string& className, const std::string& child, const std::
              int clueNumber, const std::string& field) {
   const std::string n = std::to_string(clueNumber);
   PropDef p = prop(className, "OrderClue", 360, 260, colour::fixture,
-                   {"note - folded", "note - clue " + n + " (symbol " + n + ")"});
+                   {"note - folded", "note - symbol " + n});
   p.children = {tapChild(child, 0, 90, "unfold the note", 1, 1)};
   tapStep(p, 1, child, {flag}, 2);
   on(p, 2, {recordClue("pusharr", clueNumber, field)});
@@ -121,7 +122,7 @@ PropDef clue(const std::string& className, const std::string& child, const std::
 // Item 4's icon records clue 2 when item 4 is collected.
 PropDef icon4() {
   PropDef p = prop("fueiwfe_503", "OrderClue", 84, 84, colour::icon,
-                   {"item 4", "item 4 - clue 2"});
+                   {"item 4", "item 4 - symbol 2"});
   p.children = {textField("txt_mc3", 24, 26)};
   on(p, 2, {recordClue("pusharr", 2, "txt_mc3")});
   return p;

@@ -174,6 +174,7 @@ PropDef cupboard(const std::string& className, std::string caption, std::vector<
   p.children = std::move(parts);
   p.children.insert(p.children.begin(), boxAt("label", 0, -105, 300, 28, colour::fixture,
                                                p.captions.front()));
+  p.captions = {""};  // the label says it, above the parts
   return p;
 }
 
@@ -186,8 +187,11 @@ PropDef looseItem6() {
 }
 
 PropDef looseItem6Copy() {
-  PropDef p = prop("gfgrfgrty_473", "StateCopy", 150, 100, colour::picture, {"stool"});
-  p.children = {itemPicture("object6", 6, 0, 20)};
+  PropDef p = prop("gfgrfgrty_473", "StateCopy", 150, 110, colour::picture, {"stool"});
+  p.art = box(-75, -55, 150, 110, colour::picture, "");
+  p.captions = {""};
+  p.children = {boxAt("label", 0, -35, 100, 26, colour::picture, "stool"),
+                itemPicture("object6", 6, 0, 20)};
   p.script[1] = {hideTaken(6)};
   return p;
 }
