@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ScriptPlayer.h"
+#include "engine/InventoryBar.h"
 #include "engine/Prop.h"
 #include "engine/Validate.h"
 #include "levels/level2/Level2.h"
@@ -101,6 +104,64 @@ TEST_F(Room2, ShoeIgnoresWeakTiltsAndTiltsOutsideItsPanel) {
   EXPECT_EQ(f.frame("bgClip.panel9_mc.shoe"), 2);
   f.stage.accelerometer(-0.31, 0, 1);
   EXPECT_EQ(f.frame("bgClip.panel9_mc.shoe"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Every tappable of `top` on the stage lies above the banner strip and takes a tap at its
+// centre; a disabled page arrow is meant to lie under its blocker.
+std::string unreachable(enginetest::RoomFixture& f, stage::DisplayObject& top, const std::string& where) {
+  std::string faults;
+  std::function<void(stage::DisplayObject&)> walk = [&](stage::DisplayObject& obj) {
+    if (!obj.visible) return;
+    if (obj.handCursor) {
+      const stage::Point c = obj.stageBounds().centre();
+      const bool onStage = c.x >= 0 && c.x < 1280 && c.y >= 0 && c.y < 800;
+      if (onStage && c.y >= 710) faults += where + ": " + obj.path() + " lies in the banner strip\n";
+      stage::DisplayObject* hit = onStage ? f.stage.hitTarget(c) : nullptr;
+      const bool blocked = hit && (hit->name == "next_hit" || hit->name == "prev_hit");
+      if (onStage && !blocked && (!hit || !obj.contains(hit)))
+        faults += where + ": " + obj.path() + " is covered by " + (hit ? hit->path() : "nothing") + "\n";
+    }
+    for (const auto& c : obj.children()) walk(*c);
+  };
+  walk(top);
+  return faults;
+}
+
+TEST(Level2Layout, EveryTappableIsReachableAtItsCentre) {
+  auto def = levels::level2::roomDef();
+  for (bool advanced : {false, true}) {
+    enginetest::RoomFixture f(def);
+    f.wait(200);
+    if (advanced)
+      for (const std::string& flag : def->flags)
+        if (flag != "use13" && flag.rfind("fr", 0) != 0 && flag.rfind("a1", 0) != 0 && flag.rfind("a2", 0) != 0)
+          f.room->setFlag(flag);
+    std::string faults;
+    for (const engine::ViewDef& v : def->views) {
+      f.room->showView(v.label);
+      f.wait(400);
+      faults += unreachable(f, *f.room, v.label);
+    }
+    f.room->showView("bg1");
+    f.wait(200);
+    for (const engine::PanelDef& p : def->panels) {
+      f.room->addfun(p.item);
+      EXPECT_EQ(f.tap("bgClip.inventory.obj" + std::to_string(p.item)), "");
+      f.wait(600);
+      // While a panel is open, its blocker covers the room: the panel and the bar are in play.
+      const std::string panel = "bgClip.panel" + std::to_string(p.number) + "_mc";
+      faults += unreachable(f, *f.find(panel), panel);
+      faults += unreachable(f, f.room->inventory(), panel);
+      EXPECT_EQ(f.tap("bgClip.panel" + std::to_string(p.number) + "_mc.close" + std::to_string(p.number)), "");
+      f.wait(600);
+      if (f.room->inventory().slot(5).free) f.room->consume(f.room->inventory().slot(1).objId);
+    }
+    EXPECT_EQ(faults, "") << (advanced ? "with the flags set" : "fresh");
+  }
 }
 
 }  // namespace

@@ -349,7 +349,7 @@ void containers(RoomDef& r) {
   for (auto [className, tapClass] : {std::pair{"sink_s24", "grfugdsu_805"}, std::pair{"sink_wall", "hrfudres_824"},
                                      std::pair{"sink_s14", "Symbol15_635"}}) {
     const bool big = std::string(className) == "sink_s24";
-    PropDef c = prop(className, "", big ? 340 : 280, big ? 280 : 210, 0xB8A080, {""});
+    PropDef c = prop(className, "", big ? 340 : 220, big ? 280 : 210, 0xB8A080, {""});
     c.script.clear();
     c.children.push_back(place("tap", tapClass, 0, 0));
     r.props.push_back(c);
