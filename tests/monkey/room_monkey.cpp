@@ -1,8 +1,9 @@
-// Random taps over room 2, built with AddressSanitizer and UndefinedBehaviorSanitizer: after every
-// tap the occupied slots form one block from slot 1 and at most one icon and one slot glow. A room
-// that reaches its escape is replaced by a new one, as the shell does, with its work dropped.
+// Random taps over a built-in room, built with AddressSanitizer and UndefinedBehaviorSanitizer:
+// after every tap the occupied slots form one block from slot 1 and at most one icon and one slot
+// glow. A room that reaches its escape is replaced by a new one, as the shell does, with its work
+// dropped.
 //
-// Usage: monkey_level2 [SECONDS] [SEED]
+// Usage: monkey_rooms ROOM [SECONDS] [SEED]   (ROOM: a class name of the table below)
 
 #include <chrono>
 #include <cstdio>
@@ -15,10 +16,20 @@
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
 #include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
 
 namespace {
 
 using enginetest::RoomFixture;
+
+struct RoomTables {
+  const char* className;
+  std::shared_ptr<const engine::RoomDef> (*def)();
+};
+const RoomTables kRooms[] = {
+    {"level2", levels::level2::roomDef},
+    {"level3", levels::level3::roomDef},
+};
 
 void tappables(stage::DisplayObject& obj, std::vector<stage::DisplayObject*>& out) {
   if (!obj.visible) return;
@@ -46,10 +57,19 @@ std::string broken(const engine::Room& room) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 30;
-  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 7;
+  const std::string className = argc > 1 ? argv[1] : "";
+  std::shared_ptr<const engine::RoomDef> def;
+  for (const RoomTables& r : kRooms)
+    if (className == r.className) def = r.def();
+  if (!def) {
+    std::fprintf(stderr, "usage: monkey_rooms ROOM [SECONDS] [SEED]; ROOM is one of:");
+    for (const RoomTables& r : kRooms) std::fprintf(stderr, " %s", r.className);
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 30;
+  const unsigned seed = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 7;
   std::mt19937 rng(seed);
-  auto def = levels::level2::roomDef();
   RoomFixture f(def);
   f.wait(200);
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -74,7 +94,8 @@ int main(int argc, char** argv) {
     }
     if (rng() % 4 == 0) f.wait(rng() % 700);
     if (std::string fault = broken(*f.room); !fault.empty()) {
-      std::fprintf(stderr, "monkey: seed %u, tap %ld, view %s: %s\n", seed, taps, f.view().c_str(), fault.c_str());
+      std::fprintf(stderr, "monkey %s: seed %u, tap %ld, view %s: %s\n", className.c_str(), seed, taps,
+                   f.view().c_str(), fault.c_str());
       return 1;
     }
     if (!f.shell->pages.empty()) {
@@ -90,6 +111,6 @@ int main(int argc, char** argv) {
       f.wait(200);
     }
   }
-  std::printf("monkey: seed %u, %ld taps, %ld escapes, no fault\n", seed, taps, escapes);
+  std::printf("monkey %s: seed %u, %ld taps, %ld escapes, no fault\n", className.c_str(), seed, taps, escapes);
   return 0;
 }
