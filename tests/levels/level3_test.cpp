@@ -2,7 +2,9 @@
 
 #include "engine/ScriptPlayer.h"
 #include "engine/Validate.h"
+#include "levels/BuiltInLevels.h"
 #include "levels/level3/Level3.h"
+#include "shell/ShellFixture.h"
 
 namespace {
 
@@ -176,6 +178,30 @@ TEST(Level3Holder, StarShowsItsEmptiedFrameOnceItsItemIsTaken) {
     f.room->showView(view);
     EXPECT_EQ(f.frame("bgClip.cupboard.star"), 3) << view;
   }
+}
+
+// Under the real shell: the glass's escape records room 3's time and score in the store and shows
+// the score on the level-complete page.
+struct Level3UnderTheShell : shell::testing::ShellFixture {};
+
+TEST_F(Level3UnderTheShell, EscapeRecordsTheScoreInTheStore) {
+  startAtTitle();
+  levels::registerBuiltInLevels(stage.classes());
+  shell->levelSelected("levl3");
+  stage.advance(200);
+  auto room = std::dynamic_pointer_cast<engine::Room>(shell->bgClip());
+  ASSERT_TRUE(room);
+  ASSERT_EQ(room->def().className, "level3");
+  stage.advance(5000);
+  room->addfun(17);
+  room->showView("s7");
+  tap("bgClip.inventory.obj17");
+  tap("bgClip.glass.glass1");
+  stage.advance(600);
+  EXPECT_EQ(page(), "escapepage");
+  EXPECT_EQ(device->store->get("timeCount3")->integer, 5);
+  EXPECT_EQ(device->store->get("gameScore3")->integer, 1000000);  // 50000 / 5 x 100
+  EXPECT_EQ(field("gameScore3"), "1000000");
 }
 
 }  // namespace
