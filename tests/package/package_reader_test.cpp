@@ -55,6 +55,27 @@ TEST(PackageReader, MinimalRoomPasses) {
   EXPECT_EQ(frame1[0].otherwise[0].op, engine::Op::UseTarget);
 }
 
+// Press and hold (a release anywhere runs actions), clearing glows and selection flags read from
+// JSON as they are written in C++; a selection flag must name a declared flag and an item.
+TEST(PackageReader, ReadsPressAndHoldAndSelectionFlags) {
+  const std::string bytes = edited([](json& d) {
+    d["room"]["selectionFlags"] = json::array({{{"item", 1}, {"flag", "opened"}}});
+    d["room"]["props"][0]["script"][1]["actions"].push_back(
+        {{"op", "onRelease"}, {"then", json::array({{{"op", "clearGlows"}}})}});
+  });
+  ASSERT_EQ(refusal(bytes), "");
+  auto room = engine::package::readAndCheck(bytes, 10, kinds());
+  EXPECT_EQ(room->selectionFlags.at(1), "opened");
+  const engine::Action& hold = room->props[0].script.at(2).back();
+  EXPECT_EQ(hold.op, engine::Op::OnRelease);
+  ASSERT_EQ(hold.then.size(), 1u);
+  EXPECT_EQ(hold.then[0].op, engine::Op::ClearGlows);
+  EXPECT_NE(refusal(edited([](json& d) {
+              d["room"]["selectionFlags"] = json::array({{{"item", 1}, {"flag", "nosuch"}}});
+            })),
+            "");
+}
+
 struct Hostile {
   const char* what;
   std::function<std::string()> bytes;
