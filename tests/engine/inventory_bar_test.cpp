@@ -44,8 +44,12 @@ TEST_P(BarRules, CompactionAndArrows) {
   for (const char* p = c.ops; *p;) {
     const char op = *p++;
     if (op == 'c') f.room->addfun(nextItem++);
-    if (op == 'n') ASSERT_EQ(f.tap("bgClip.inventory.next_inv"), "") << c.name;
-    if (op == 'p') ASSERT_EQ(f.tap("bgClip.inventory.prev_inv"), "") << c.name;
+    if (op == 'n') {
+      ASSERT_EQ(f.tap("bgClip.inventory.next_inv"), "") << c.name;
+    }
+    if (op == 'p') {
+      ASSERT_EQ(f.tap("bgClip.inventory.prev_inv"), "") << c.name;
+    }
     if (op == 'x') {
       int n = 0;
       while (*p >= '0' && *p <= '9') n = n * 10 + (*p++ - '0');
