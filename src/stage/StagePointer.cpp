@@ -112,17 +112,19 @@ void Stage::pointerUp(Point p) {
   ++revision_;
   pointer_ = p;
   pointerDown_ = false;
-  DisplayObject* over = hitTarget(p);
+  // Held: a Release listener may take what lies under the pointer off the tree.
+  DisplayObject* overRaw = hitTarget(p);
+  const Ptr over = overRaw ? overRaw->weak_from_this().lock() : nullptr;
   Ptr pressed = pressedWeak_.lock();
   pressed_ = nullptr;
   pressedWeak_.reset();
   Event release;
   release.type = EventType::Release;
-  release.target = over;
+  release.target = over.get();
   release.stageX = p.x;
   release.stageY = p.y;
   dispatchStage(release);
-  if (pressed && over && pressed->stage() == this && pressed->contains(over)) {
+  if (pressed && over && pressed->stage() == this && pressed->contains(over.get())) {
     Event click;
     click.type = EventType::Click;
     click.stageX = p.x;

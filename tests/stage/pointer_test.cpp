@@ -182,3 +182,24 @@ TEST_F(PointerFixture, DragInsideScaledParentFollowsThePointer) {
   EXPECT_DOUBLE_EQ(piece->x, 50);
   EXPECT_DOUBLE_EQ(piece->y, 50);
 }
+
+// A drop handler that removes what the pointer was released over (an item used up on its target)
+// must leave the release safe: the stage still decides about the click afterwards.
+TEST_F(PointerFixture, ReleaseListenerMayRemoveWhatThePointerIsOver) {
+  auto item = root->addChild(boxAt("item", 0, 0, 50, 50));
+  auto target = root->addChild(boxAt("target", 100, 0, 50, 50));
+  std::weak_ptr<DisplayObject> targetWeak = target;
+  int clicks = 0;
+  item->on(EventType::Click, "click", [&](Event&) { ++clicks; });
+  stage.on(EventType::Release, nullptr, "drop", [&](Event& e) {
+    if (e.target && e.target->name == "target") e.target->removeFromParent();
+  });
+  target.reset();
+  stage.pointerDown({10, 10});
+  stage.pointerUp({110, 10});
+  EXPECT_TRUE(targetWeak.expired());
+  EXPECT_EQ(clicks, 0);
+  stage.pointerDown({10, 10});
+  stage.pointerUp({10, 10});
+  EXPECT_EQ(clicks, 1);
+}
