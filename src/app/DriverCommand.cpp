@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
 
 namespace app {
 
 namespace {
 
 using Kind = DriverCommand::Kind;
+
+constexpr int kMaxWaitMs = 3600000;
 
 std::string withoutComment(const std::string& line) {
   for (size_t i = 0; i < line.size(); ++i)
@@ -109,7 +112,9 @@ ParsedLine parseWords(const std::vector<std::string>& w) {
         if (!toNumber(w[i], v)) return fail("bad number '" + w[i] + "' (usage: " + shape.usage + ")");
         c.numbers.push_back(v);
       }
-      if (shape.kind == Kind::Wait && c.numbers[0] < 0) return fail("wait needs a time of 0 ms or more");
+      // The virtual clock runs every frame of a wait: an hour is already 216000 of them.
+      if (shape.kind == Kind::Wait && (c.numbers[0] < 0 || c.numbers[0] > kMaxWaitMs))
+        return fail("wait needs a time of 0 ms or more, at most " + std::to_string(kMaxWaitMs) + " ms");
       if (shape.kind == Kind::Drag && c.numbers.size() == 5) {
         const double steps = c.numbers.back();
         c.numbers.pop_back();

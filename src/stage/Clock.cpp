@@ -1,12 +1,15 @@
 #include "stage/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stage {
 
 int64_t Clock::toUs(double ms) {
   if (!(ms > 0)) return 0;  // negative and NaN delays count as zero
-  return std::llround(ms * 1000.0);
+  // Longer than any run (about 31 years), and far from where the microsecond sums overflow.
+  constexpr double kLongestMs = 1e12;
+  return std::llround(std::min(ms, kLongestMs) * 1000.0);
 }
 
 int Clock::delay(double ms, Task task, const Ptr& owner, IfDetached ifDetached) {

@@ -102,6 +102,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
       {"wait -5", "0 ms or more"},
       {"wait nan", "bad number"},
       {"wait 1e999", "bad number"},
+      {"wait 3600001", "at most 3600000 ms"},
       {"move 1", "usage: move X Y"},
       {"tapxy 1 2x", "bad number '2x'"},
       {"drag 1 2 3", "usage: drag"},

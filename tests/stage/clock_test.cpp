@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,18 @@ TEST(Clock, HandlesIntervalsAndCancel) {
   clock.runUntil(10000);
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(clock.pendingCount(), 1u);
+}
+
+// Times beyond the microsecond range must not wrap round into the past.
+TEST(Clock, HugeAndInfiniteTimesLieFarAhead) {
+  Clock clock;
+  int ran = 0;
+  clock.delay(1e300, [&] { ++ran; });
+  clock.delay(std::numeric_limits<double>::infinity(), [&] { ++ran; });
+  clock.interval(1e300, [&] { ++ran; });
+  clock.runUntil(24.0 * 3600 * 1000);
+  EXPECT_EQ(ran, 0);
+  EXPECT_EQ(clock.pendingCount(), 3u);
 }
 
 TEST(Clock, IntervalCancelledFromItsOwnCallbackStops) {
