@@ -90,7 +90,8 @@ void MoreGamesPanel::slideList(double to) {
   if (!s) return;
   movePanVar = true;
   stage::TweenOptions options;
-  options.onComplete = [this] { movePanVar = false; };  // endPanFun
+  // endPanFun. The slide holds the panel: leaving the title discards it mid-slide.
+  options.onComplete = [panel = std::static_pointer_cast<MoreGamesPanel>(self())] { panel->movePanVar = false; };
   s->tween(list_, stage::TweenProp::Y, to, 500, options);
 }
 

@@ -60,5 +60,17 @@ TEST_F(MoreGames, LinksOpenTheirEntryAndCloseSlidesThePanelAway) {
   EXPECT_EQ(panel->x, x);
 }
 
+// Leaving the title mid-slide discards the panel; the slide's end must not reach it afterwards
+// (AddressSanitizer sees it if it does), and nothing keeps it alive once the slide is over.
+TEST_F(MoreGames, LeavingTheTitleDuringASlideFreesThePanelSafely) {
+  std::weak_ptr<stage::DisplayObject> alive = panel->weak_from_this();
+  tap("gamesPanel_mc.up_mc");
+  tap("play_btn");
+  ASSERT_EQ(page(), "levelpage");
+  EXPECT_EQ(stage.find("gamesPanel_mc"), nullptr);
+  stage.advance(600);
+  EXPECT_TRUE(alive.expired());
+}
+
 }  // namespace
 }  // namespace shell::testing
