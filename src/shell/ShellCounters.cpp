@@ -23,7 +23,7 @@ void Mainclass::startCounter(int level) {
   auto* s = stage();
   if (!isLevel(level) || !s) return;
   s->cancel(tId_[level]);
-  tId_[level] = s->interval(1000, [this, level] { timerFunc(level); });
+  tId_[level] = s->interval(1000, [this, level] { timerFunc(level); }, self());
 }
 
 void Mainclass::stopCounter(int level) {

@@ -95,7 +95,7 @@ void Mainclass::levelSelected(const std::string& tileName) {
 void Mainclass::playingPage() {
   enteringPage(kPlaying);
   stop();
-  if (auto* s = stage()) s->delay(10, [this, session = playingSession_] { startFunc(session); });
+  if (auto* s = stage()) s->delay(10, [this, session = playingSession_] { startFunc(session); }, self());
   hide(page("stopPanel"));
   hide(page("ophide"));
   if (auto button = page("options")) {

@@ -54,6 +54,21 @@ TEST_F(Options, ASecondStartOfARunningCounterLeavesOneInterval) {
   EXPECT_FALSE(device->store->get("gameScore2"));  // levels 1 to 8: the room calls incFunc
 }
 
+// The shell's own pending work (a level's counter, a room start) belongs to it: a shell taken
+// off the stage and freed leaves nothing behind that would reach it.
+TEST_F(Options, AShellFreedWithItsCounterRunningLeavesNoWorkThatReachesIt) {
+  playLevel(2);
+  shell->startCounter(3);
+  shell->levelSelected("levl2");  // a room start 10 ms away
+  std::weak_ptr<stage::DisplayObject> alive = shell;
+  stage.setRoot(nullptr);
+  shell.reset();
+  rooms.clear();
+  ASSERT_TRUE(alive.expired());
+  stage.advance(3000);
+  EXPECT_EQ(stage.clock().pendingCount(), 0u);
+}
+
 TEST_F(Options, MenuAndLevelSelectLeaveTheCounterStopped) {
   playLevel(2);
   openPanel();
