@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ScriptPlayer.h"
 #include "engine/Validate.h"
 #include "levels/BuiltInLevels.h"
@@ -177,6 +179,55 @@ TEST(Level3Holder, StarShowsItsEmptiedFrameOnceItsItemIsTaken) {
   for (const char* view : {"bg1", "s14", "s18"}) {
     f.room->showView(view);
     EXPECT_EQ(f.frame("bgClip.cupboard.star"), 3) << view;
+  }
+}
+
+// Every child a view or a panel arms can be seen and is what a tap at its centre reaches, in the
+// room area and clear of the back button, before play and once everything is opened.
+std::string unreachable(Room3& f, stage::DisplayObject& under) {
+  std::vector<stage::DisplayObject*> armed;
+  std::function<void(stage::DisplayObject&)> collect = [&](stage::DisplayObject& o) {
+    if (!o.visible) return;
+    if (o.handCursor && o.name != "backbtn") armed.push_back(&o);
+    for (const auto& c : o.children())  // the bar and the panels out of sight are not the view's
+      if (c->name != "inventory" && (&o != f.room.get() || c->name.rfind("panel", 0) != 0)) collect(*c);
+  };
+  collect(under);
+  std::string faults;
+  for (stage::DisplayObject* o : armed) {
+    const stage::Rect b = o->stageBounds();
+    const stage::Point c = b.centre();
+    stage::DisplayObject* hit = f.stage.hitTarget(c);
+    if (!hit || !o->contains(hit)) faults += o->path() + " is covered; ";
+    if (b.x < 0 || b.y < 0 || b.x + b.w > 1150 || b.y + b.h > 710) faults += o->path() + " leaves the room area; ";
+    if (b.intersects(f.find("bgClip.backbtn") ? f.find("bgClip.backbtn")->stageBounds() : stage::Rect{}))
+      faults += o->path() + " lies on the back button; ";
+  }
+  return faults;
+}
+
+TEST(Level3Layout, EveryArmedChildIsReachableAtItsCentre) {
+  for (bool opened : {false, true}) {
+    Room3 f;
+    if (opened)
+      for (const char* flag : {"use1", "use2", "ph1", "ph2", "ph3", "ph4", "ph5", "ph6", "ph12", "ph13", "ph15",
+                               "use3", "opensinks", "ph16", "opensymbol", "opendress", "use6"})
+        f.room->setFlag(flag);
+    for (const engine::ViewDef& v : f.room->def().views) {
+      f.room->showView(v.label);
+      f.wait(350);  // the locks arm their dials
+      EXPECT_EQ(unreachable(f, *f.room), "") << v.label << (opened ? ", opened" : "");
+    }
+    f.room->showView("bg1");
+    f.wait(200);
+    for (const engine::PanelDef& p : f.room->def().panels) {
+      f.collectAndSelect(p.item);
+      f.wait(600);
+      stage::DisplayObject* panel = f.find("bgClip.panel" + std::to_string(p.number) + "_mc");
+      EXPECT_EQ(unreachable(f, *panel), "") << "panel " << p.number;
+      ASSERT_EQ(f.tap("bgClip.panel" + std::to_string(p.number) + "_mc.close" + std::to_string(p.number)), "");
+      f.wait(600);
+    }
   }
 }
 

@@ -11,9 +11,8 @@
 namespace levels::level3 {
 
 // The room area a view draws on (the bar stands to its right, the ad banner below it). The
-// back button sits in its bottom-left corner, so nothing tappable goes below kViewFloor.
+// back button sits in its bottom-left corner, so the views keep their tappables above y 620.
 constexpr double kViewW = 1150, kViewH = 710;
-constexpr double kViewFloor = 620;
 
 namespace colour {
 constexpr uint32_t wall = 0xE8E2D4;
