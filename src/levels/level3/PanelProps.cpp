@@ -27,7 +27,7 @@ PropDef glove() {
 
 PropDef gloveInside() {
   PropDef p = prop("jkhh_524", "ShakeClip", 260, 170, colour::fixture,
-                   {"glove - closed", "glove - loose: tilt the device", "glove - sliding",
+                   {"glove - closed", "glove - loose: tilt the device (or the left and right keys)", "glove - sliding",
                     "glove - sliding", "glove - item 7 fell out"});
   p.children = {itemChild(7, 0, 50, 5, 5)};
   timedRun(p, 3, 5);
@@ -69,7 +69,7 @@ PropDef clearBox() {
 // Item 9's panel: two taps open the trousers; a third tap or tilting shakes out item 14.
 PropDef pant() {
   PropDef p = prop("dsfdgtyh_545", "ShakeClip", 360, 260, colour::fixture,
-                   {"trousers - folded", "trousers - unfolded", "trousers - pocket loose: tap or tilt",
+                   {"trousers - folded", "trousers - unfolded", "trousers - pocket loose: tap, or tilt (left and right keys)",
                     "trousers - shaking", "trousers - shaking", "trousers - item 14 fell out"});
   p.children = {tapChild("pant1", 0, 90, "unfold", 1, 1),
                 tapChild("pant2", 0, 90, "shake the pocket", 2, 3), itemChild(14, 0, 90, 6, 6)};
