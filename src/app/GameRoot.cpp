@@ -1,5 +1,6 @@
 #include "app/GameRoot.h"
 
+#include "app/DownloadedRooms.h"
 #include "levels/BuiltInLevels.h"
 #include "shell/Mainclass.h"
 
@@ -12,7 +13,9 @@ std::shared_ptr<stage::Clip> makeGameRoot(device::Device& device, stage::Stage& 
     settings.contentServer = contentServer;
     if (settings.contentServer.back() != '/') settings.contentServer += '/';  // package paths follow
   }
-  return shell::makeMainclass(device, settings);
+  auto shell = shell::makeMainclass(device, settings);
+  attachDownloadedRooms(*shell, device);
+  return shell;
 }
 
 }  // namespace app

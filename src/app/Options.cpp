@@ -31,6 +31,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       if (!value(o.dataFolder)) return fail("--data needs a folder");
     } else if (a == "--content-server") {
       if (!value(o.contentServer)) return fail("--content-server needs a URL");
+      if (o.contentServer.rfind("http://", 0) != 0 && o.contentServer.rfind("https://", 0) != 0)
+        return fail("--content-server needs an http:// or https:// URL, not '" + o.contentServer + "'");
     } else if (a == "--seed") {
       std::string n;
       if (!value(n)) return fail("--seed needs a number");

@@ -163,7 +163,7 @@ void Room::startFunc() {
       st->on(stage::EventType::Accelerometer, shared_from_this(), "updateHandler",
              [this](stage::Event& e) { updateHandler(e.accelX, e.accelY, e.accelZ); });
   if (gameStart_) return;
-  if (sh) sh->startCounter(def_->level);
+  if (sh && def_->startsCounter) sh->startCounter(def_->level);
   panelStop_->visible = false;
   dummy_ = 0;
   gameStart_ = true;
@@ -206,7 +206,7 @@ void Room::exitTail(stage::Clip& context) {
   if (shell::GameShell* sh = shell()) {
     sh->options().visible = false;
     sh->scoreFunc(def_->level);
-    sh->incFunc();
+    if (!shell::GameShell::scoreRecordsProgress(def_->level)) sh->incFunc();
   }
   stage::Stage* st = stage();
   if (!st) return;

@@ -194,6 +194,7 @@ struct RoomDef {
   double startDelayMs = 100;
   double stepDelayMs = 300;
   bool keepDetachedWork = false;  // levels 1, 6-9: a detached prop's delays still run
+  bool startsCounter = true;      // false for a downloaded room: the shell starts its counter
   bool tilt = false;
   Actions tiltStep;
 

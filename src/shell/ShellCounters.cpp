@@ -38,7 +38,7 @@ void Mainclass::scoreFunc(int level) {
   if (!isLevel(level)) return;
   stopCounter(level);
   progress_.gameScore[level] = scoreForSeconds(progress_.timeCount[level]);
-  if (level == 9 || level == 10) incFunc();
+  if (scoreRecordsProgress(level)) incFunc();
 }
 
 // A failed flush is the store's to report; the values stay in memory and the next progress

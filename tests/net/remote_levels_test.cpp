@@ -79,7 +79,8 @@ const std::string kPackage11 = "{\"room\": \"eleven\"}";
 
 struct DownloadedLevelsTest : ::testing::Test {
   FakeHttp http;
-  FakeLoader loader;
+  FakeLoader* loaderOwned = new FakeLoader;
+  FakeLoader& loader = *loaderOwned;
   HostState host;
   device::Counters counters;
   static shell::DownloadedLevels::Settings settings() {
@@ -87,7 +88,7 @@ struct DownloadedLevelsTest : ::testing::Test {
     s.digests = {{10, device::sha256Hex(kPackage10)}, {11, device::sha256Hex(kPackage11)}};
     return s;
   }
-  shell::DownloadedLevels remote{std::make_unique<FakeHost>(host), http, loader, counters, settings()};
+  shell::DownloadedLevels remote{std::make_unique<FakeHost>(host), http, std::unique_ptr<FakeLoader>(loaderOwned), counters, settings()};
 
   bool shown() const { return host.container->childByName("ldr") != nullptr; }
   void playing(int level) {
@@ -195,7 +196,7 @@ TEST_F(DownloadedLevelsTest, LeavingCancelsTheDownloadAndTakesTheShownRoomOut) {
   remote.abandon();
   EXPECT_FALSE(shown());
   {
-    shell::DownloadedLevels other{std::make_unique<FakeHost>(host), http, loader, counters, settings()};
+    shell::DownloadedLevels other{std::make_unique<FakeHost>(host), http, std::make_unique<FakeLoader>(), counters, settings()};
     other.start(11);
   }
   EXPECT_TRUE(http.requests[3].cancelled);

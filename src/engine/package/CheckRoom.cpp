@@ -11,8 +11,8 @@ namespace engine::package {
 
 const EngineNames& engineNames() {
   static const EngineNames names{
-      {"inventory", "stop_mc", "panel_stop", "backbtn", "next_hit", "prev_hit"},
-      {"nextbtn", "prevbtn"},
+      {"inventory", "stop_mc", "panel_stop", "backbtn"},
+      {"prev_inv", "next_inv", "prev_hit", "next_hit"},
   };
   return names;
 }
@@ -55,8 +55,11 @@ class Checker {
                                  std::to_string(room_.level) + "\", not \"" + room_.className + "\"");
   }
 
+  // As the engine declares them: the flags, "n"+item for each item taken, the counters, and each
+  // record's guards (flags), counter and order numbers (values). A flag reads as a value too.
   void names() {
     for (auto& f : room_.flags) flags_.insert(f);
+    for (int n = 1; n <= room_.itemCount; ++n) flags_.insert("n" + std::to_string(n));
     for (auto& c : room_.counters) {
       if (flags_.count(c)) fail("room.counters", "\"" + c + "\" is a flag already");
       values_.insert(c);
@@ -65,10 +68,12 @@ class Checker {
       const auto& r = room_.records[i];
       std::string at = "room.records[" + std::to_string(i) + "]";
       if (!records_.insert(r.name).second) fail(at, "record \"" + r.name + "\" is declared twice");
-      for (auto& g : r.guards) needFlag(g, at + ".guards");
-      if (!r.counter.empty()) needValue(r.counter, at + ".counter");
-      for (auto& o : r.orderNumbers) needValue(o, at + ".orderNumbers");
+      if (r.counter.empty()) fail(at + ".counter", "a record needs a counter");
+      for (auto& g : r.guards) flags_.insert(g);
+      values_.insert(r.counter);
+      for (auto& o : r.orderNumbers) values_.insert(o);
     }
+    values_.insert(flags_.begin(), flags_.end());
   }
 
   void classes() {

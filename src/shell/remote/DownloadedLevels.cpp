@@ -8,9 +8,9 @@
 
 namespace shell {
 
-DownloadedLevels::DownloadedLevels(std::unique_ptr<Host> host, device::HttpClient& http, PackageLoader& loader,
-                                   device::Counters& counters, Settings settings)
-    : host_(std::move(host)), http_(http), loader_(loader), counters_(counters), settings_(std::move(settings)) {}
+DownloadedLevels::DownloadedLevels(std::unique_ptr<Host> host, device::HttpClient& http,
+                                   std::unique_ptr<PackageLoader> loader, device::Counters& counters, Settings settings)
+    : host_(std::move(host)), http_(http), loader_(std::move(loader)), counters_(counters), settings_(std::move(settings)) {}
 
 DownloadedLevels::~DownloadedLevels() { cancelDownload(); }
 
@@ -70,7 +70,7 @@ void DownloadedLevels::onBytesComplete(int level, int choice, int session, const
     refuse(level, "mismatched", "package digest " + actual + " does not match the one shipped");
     return;
   }
-  PackageLoader::Result loaded = loader_.load(level, result.body);
+  PackageLoader::Result loaded = loader_->load(level, result.body);
   if (!loaded.room) {
     refuse(level, "refused", loaded.error);
     return;

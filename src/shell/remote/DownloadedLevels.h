@@ -42,7 +42,7 @@ class DownloadedLevels : public RemoteLevels {
     size_t maxPackageBytes = 16u << 20;
   };
 
-  DownloadedLevels(std::unique_ptr<Host> host, device::HttpClient& http, PackageLoader& loader,
+  DownloadedLevels(std::unique_ptr<Host> host, device::HttpClient& http, std::unique_ptr<PackageLoader> loader,
                    device::Counters& counters, Settings settings);
   ~DownloadedLevels() override;  // cancels a running download; never waits for it
   DownloadedLevels(const DownloadedLevels&) = delete;
@@ -66,7 +66,7 @@ class DownloadedLevels : public RemoteLevels {
 
   std::unique_ptr<Host> host_;
   device::HttpClient& http_;
-  PackageLoader& loader_;
+  std::unique_ptr<PackageLoader> loader_;
   device::Counters& counters_;
   Settings settings_;
   int requestId_ = 0;
