@@ -57,9 +57,9 @@ void DownloadedLevels::onBytesComplete(int level, int choice, int session, const
     return;
   }
   if (!result.ok) {
-    std::string why = result.error.empty() ? "download failed" : result.error;
-    if (result.status != 0 && why.find(std::to_string(result.status)) == std::string::npos)
-      why += " (HTTP " + std::to_string(result.status) + ")";
+    std::string why = !result.error.empty() ? result.error
+                      : result.status != 0 ? "HTTP status " + std::to_string(result.status)
+                                           : "download failed";
     refuse(level, "failed", why);
     return;
   }
