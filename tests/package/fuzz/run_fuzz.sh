@@ -9,7 +9,8 @@ CLANG=${CLANG:-clang++}
 if ! command -v "$CLANG" >/dev/null; then echo "no $CLANG: fuzzing skipped"; exit 77; fi
 mkdir -p "$work/obj" "$work/corpus"
 flags=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$src/src")
-sources=("$src"/src/engine/package/{BoundedJson,JsonNode,ReadRoom,CheckRoom,Package}.cpp "$src/tests/package/fuzz/package_fuzz.cpp")
+sources=("$src"/src/engine/package/{BoundedJson,JsonNode,ReadRoom,CheckRoom,Package}.cpp "$src/src/engine/Validate.cpp"
+         "$src/tests/package/fuzz/package_fuzz.cpp")
 objects=()
 pids=()
 for s in "${sources[@]}"; do
