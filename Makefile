@@ -7,7 +7,7 @@ DEB_PACKAGES = cmake g++ make pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core nginx-light
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build play test bench clean
+.PHONY: all deps build play test bench clean content serve
 
 all: build
 
@@ -40,6 +40,17 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Checks rooms 10 and 11 with the game's own reader; writes their packages and digests under
+# $(BUILD)/content (the game is built with the same digests).
+content: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target content
+
+# Serves $(BUILD)/content with nginx on http://127.0.0.1:$(SERVE_PORT)/, the game's default
+# content server, until interrupted.
+SERVE_PORT ?= 8765
+serve: content
+	content/content_server.sh serve $(BUILD)/content $(SERVE_PORT)
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

@@ -7,6 +7,7 @@
 #   #@ mode normal|close|slow:RATE               how the server answers (content_server.sh)
 #   #@ fetches PATH N                            the server saw PATH requested N times
 #   #@ then SCRIPT2                              run next on the same data folder (a restart)
+#   #@ exits_within_ms MS                        the game's whole run took at most MS ms
 set -euo pipefail
 game=$1; script=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,8 +36,12 @@ esac
 
 url=$("$here/../../content/content_server.sh" start "$work/root" "$work/server" "$mode")
 status=0
+started=$(date +%s%N)
 "$game" --headless --seed 1 --data "$work/data" --content-server "$url" --script "$script" || status=$?
+took=$((($(date +%s%N) - started) / 1000000))
 [ $status -eq 0 ] || exit $status
+limit=$(directive exits_within_ms)
+if [ -n "$limit" ] && [ "$took" -gt "$limit" ]; then echo "the game took $took ms to run and quit, more than $limit"; exit 1; fi
 
 while read -r path count; do
   [ -n "$path" ] || continue
