@@ -28,6 +28,7 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
       {{"--seed", "x1"}, "whole number"},
       {{"--seed", "-3"}, "whole number"},
       {{"--data"}, "--data needs a folder"},
+      {{"--content-server", "file:///etc/"}, "needs an http:// or https:// URL"},
       {{"--script", "a.script"}, "headless only"},
   };
   for (const auto& [args, why] : cases) {

@@ -178,3 +178,26 @@ TEST(PackageReader, ReplaysTheFuzzCorpus) {
 }
 
 }  // namespace
+
+#include "engine/package/PackageLoader.h"
+
+namespace {
+
+// The game's loader builds a whole room from a package that passes, and nothing from one that
+// does not. A downloaded room leaves its counter to the shell.
+TEST(PackageLoader, BuildsARoomOrNothing) {
+  engine::package::Loader loader(kinds());
+  auto ok = loader.load(10, minimalRoom());
+  ASSERT_TRUE(ok.room) << ok.error;
+  auto* room = dynamic_cast<engine::Room*>(ok.room.get());
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room->def().className, "level10");
+  EXPECT_FALSE(room->def().startsCounter);
+  EXPECT_EQ(room->totalFrames(), 2);
+
+  auto refused = loader.load(11, minimalRoom());
+  EXPECT_FALSE(refused.room);
+  EXPECT_NE(refused.error.find("level 11 was asked for"), std::string::npos) << refused.error;
+}
+
+}  // namespace
