@@ -8,15 +8,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
+#include "engine/package/Package.h"
 #include "levels/level2/Level2.h"
 #include "levels/level3/Level3.h"
+#include "puzzles/StandardPuzzles.h"
 
 namespace {
 
@@ -26,9 +30,20 @@ struct RoomTables {
   const char* className;
   std::shared_ptr<const engine::RoomDef> (*def)();
 };
+// The downloadable rooms, read from their sources as the game reads their packages.
+template <int Level>
+std::shared_ptr<const engine::RoomDef> packaged() {
+  std::ifstream in(std::string(ROOMESCAPE_SOURCE_DIR) + "/content/level" + std::to_string(Level) + ".json");
+  std::stringstream text;
+  text << in.rdbuf();
+  return engine::package::readAndCheck(text.str(), Level, puzzles::standardPuzzles());
+}
+
 const RoomTables kRooms[] = {
     {"level2", levels::level2::roomDef},
     {"level3", levels::level3::roomDef},
+    {"level10", packaged<10>},
+    {"level11", packaged<11>},
 };
 
 void tappables(stage::DisplayObject& obj, std::vector<stage::DisplayObject*>& out) {
