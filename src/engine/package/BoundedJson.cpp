@@ -16,7 +16,6 @@ class LimitChecker : public json::json_sax_t {
   explicit LimitChecker(const JsonLimits& limits) : limits_(limits) {}
 
   std::string error;
-  size_t errorOffset = 0;
 
   bool null() override { return scalar(); }
   bool boolean(bool) override { return scalar(); }
@@ -35,9 +34,8 @@ class LimitChecker : public json::json_sax_t {
   bool end_object() override { return close(); }
   bool start_array(std::size_t) override { return open(false); }
   bool end_array() override { return close(); }
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
     if (error.empty()) {
-      errorOffset = position;
       error = cleanMessage(ex.what());
     }
     return false;
