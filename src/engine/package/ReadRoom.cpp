@@ -16,13 +16,13 @@ enum Field : unsigned {
   kOtherwise = 256,
 };
 
-struct OpSpec {
+struct OpEntry {
   const char* name;
   Op op;
   unsigned fields;
 };
 
-const OpSpec kOps[] = {
+const OpEntry kOps[] = {
     {"hold", Op::Hold, 0},
     {"pickup", Op::Pickup, kValue},
     {"hideTaken", Op::HideTaken, kValue},
@@ -54,13 +54,13 @@ const OpSpec kOps[] = {
     {"onRelease", Op::OnRelease, kThen},
 };
 
-struct CondSpec {
+struct TestEntry {
   const char* name;
   Cond::Kind kind;
   bool hasName, hasValue, hasUpTo;
 };
 
-const CondSpec kConds[] = {
+const TestEntry kConds[] = {
     {"flag", Cond::Kind::Flag, true, false, false},
     {"notFlag", Cond::Kind::NotFlag, true, false, false},
     {"equals", Cond::Kind::Equals, true, true, false},
@@ -136,14 +136,14 @@ stage::Art readArt(const JsonNode& n) {
 
 Cond readCond(const JsonNode& n) {
   std::string kind = n.at("test").text();
-  const CondSpec* spec = nullptr;
+  const TestEntry* entry = nullptr;
   for (const auto& s : kConds)
-    if (kind == s.name) spec = &s;
-  if (!spec) n.at("test").fail("unknown test \"" + kind + "\"");
+    if (kind == s.name) entry = &s;
+  if (!entry) n.at("test").fail("unknown test \"" + kind + "\"");
   std::vector<const char*> keys{"test"};
-  if (spec->hasName) keys.push_back("name");
-  if (spec->hasValue) keys.push_back("value");
-  if (spec->hasUpTo) keys.push_back("upTo");
+  if (entry->hasName) keys.push_back("name");
+  if (entry->hasValue) keys.push_back("value");
+  if (entry->hasUpTo) keys.push_back("upTo");
   // A field the test does not use is a mistake of the author's, not something to ignore.
   const char* all[] = {"test", "name", "value", "upTo"};
   for (const char* k : all) {
@@ -153,12 +153,12 @@ Cond readCond(const JsonNode& n) {
   }
   n.only({"test", "name", "value", "upTo"});
   Cond c;
-  c.kind = spec->kind;
-  if (spec->hasName) c.name = spec->kind == Cond::Kind::FrameIs || spec->kind == Cond::Kind::FrameIn
+  c.kind = entry->kind;
+  if (entry->hasName) c.name = entry->kind == Cond::Kind::FrameIs || entry->kind == Cond::Kind::FrameIn
                                   ? readPath(n.at("name"))
                                   : n.at("name").name();
-  if (spec->hasValue) c.value = n.at("value").integer(-kIntMax, kIntMax);
-  if (spec->hasUpTo) c.upTo = n.at("upTo").integer(-kIntMax, kIntMax);
+  if (entry->hasValue) c.value = n.at("value").integer(-kIntMax, kIntMax);
+  if (entry->hasUpTo) c.upTo = n.at("upTo").integer(-kIntMax, kIntMax);
   return c;
 }
 
@@ -172,20 +172,20 @@ Actions readActions(const JsonNode& n);
 
 Action readAction(const JsonNode& n) {
   std::string opName = n.at("op").text();
-  const OpSpec* spec = nullptr;
+  const OpEntry* entry = nullptr;
   for (const auto& s : kOps)
-    if (opName == s.name) spec = &s;
-  if (!spec) n.at("op").fail("unknown action \"" + opName + "\"");
+    if (opName == s.name) entry = &s;
+  if (!entry) n.at("op").fail("unknown action \"" + opName + "\"");
   struct F { const char* key; Field bit; };
   const F fields[] = {{"path", kPath}, {"name", kName}, {"value", kValue}, {"number", kNumber}, {"elseValue", kElse},
                       {"when", kWhen}, {"anyOf", kAnyOf}, {"then", kThen}, {"otherwise", kOtherwise}};
   for (const auto& f : fields)
-    if (n.has(f.key) && !(spec->fields & f.bit))
+    if (n.has(f.key) && !(entry->fields & f.bit))
       n.at(f.key).fail(std::string("\"") + f.key + "\" means nothing for the action \"" + opName + "\"");
   n.only({"op", "path", "name", "value", "number", "elseValue", "when", "anyOf", "then", "otherwise"});
 
   Action a;
-  a.op = spec->op;
+  a.op = entry->op;
   if (auto p = n.opt("path")) a.path = readPath(*p);
   if (auto p = n.opt("name")) a.name = a.op == Op::Page ? p->text() : p->name();
   if (auto p = n.opt("value")) a.value = p->integer(-kIntMax, kIntMax);
