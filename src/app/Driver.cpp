@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <istream>
 #include <ostream>
 #include <thread>
@@ -53,7 +54,16 @@ void treeLines(const stage::DisplayObject& obj, int depth, std::vector<std::stri
 Driver::Driver(stage::Stage& stage, device::Device& device, ShotWriter shot)
     : stage_(stage), device_(device), shot_(std::move(shot)) {}
 
+// Whatever a command reaches in the game, a failure inside it is an answer, not the end of the run.
 Driver::Answer Driver::run(const DriverCommand& c) {
+  try {
+    return runCommand(c);
+  } catch (const std::exception& e) {
+    return error(std::string("the command failed inside the game: ") + e.what());
+  }
+}
+
+Driver::Answer Driver::runCommand(const DriverCommand& c) {
   switch (c.kind) {
     case Kind::Wait:
       return wait(c.numbers[0]);

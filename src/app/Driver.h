@@ -33,6 +33,7 @@ class Driver {
   int runStream(std::istream& in, std::ostream& out, std::ostream& err, Mode mode, const std::string& name);
 
  private:
+  Answer runCommand(const DriverCommand& command);
   Answer wait(double ms);
   Answer pointerAt(const DriverCommand& c);
   Answer drag(const DriverCommand& c);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "app/DemoScene.h"
 #include "app/Driver.h"
@@ -102,6 +103,24 @@ tree nowhere
                             "error: the shell has no member noSuchMember",
                             "error: cannot write a.png: screenshots are not available",
                             "error: no object at nowhere"}));
+}
+
+// A fault inside the game that a command reaches (here a handler and a field that throw, as a
+// number parsed from bad data would) is that command's error; the run goes on or stops with 1.
+TEST_F(DriverTest, AFailureInsideTheGameIsAnErrorAnswerNotACrash) {
+  struct Faulty : stage::DisplayObject {
+    Faulty() : DisplayObject("faulty") { art = stage::Art::box_(0, 0, 40, 40, 0x808080, "faulty"); }
+    std::optional<std::string> field(const std::string&) const override { throw std::out_of_range("stoi"); }
+  };
+  auto faulty = stage.find("bgClip")->addChild(std::make_shared<Faulty>());
+  faulty->on(stage::EventType::Click, "fail", [](stage::Event&) { throw std::runtime_error("bad table"); });
+  const Run live = run("get bgClip.faulty.thing\ntap bgClip.faulty\nflag taps\n", app::Driver::Mode::Interactive);
+  EXPECT_EQ(live.status, 0);
+  EXPECT_EQ(live.lines, (Lines{"error: the command failed inside the game: stoi",
+                               "error: the command failed inside the game: bad table", "0"}));
+  const Run script = run("tap bgClip.faulty\nflag taps\n");
+  EXPECT_EQ(script.status, 1);
+  EXPECT_EQ(script.lines.size(), 1u);
 }
 
 TEST_F(DriverTest, AnObjectWhoseCentreIsOffTheStageCannotBeTapped) {
