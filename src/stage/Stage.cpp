@@ -156,44 +156,44 @@ void Stage::runFrame() {
 
 // ---- keys and device ----
 
-void Stage::keyDown(Key key) {
+void Stage::input(Event& event) {
   ++revision_;
+  dispatchStage(event);
+}
+
+void Stage::keyDown(Key key) {
   Event e;
   e.type = EventType::KeyDown;
   e.key = key;
-  dispatchStage(e);
+  input(e);
 }
 
 void Stage::keyUp(Key key) {
-  ++revision_;
   Event e;
   e.type = EventType::KeyUp;
   e.key = key;
-  dispatchStage(e);
+  input(e);
 }
 
 void Stage::activate() {
-  ++revision_;
   Event e;
   e.type = EventType::Activate;
-  dispatchStage(e);
+  input(e);
 }
 
 void Stage::deactivate() {
-  ++revision_;
   Event e;
   e.type = EventType::Deactivate;
-  dispatchStage(e);
+  input(e);
 }
 
 void Stage::accelerometer(double x, double y, double z) {
-  ++revision_;
   Event e;
   e.type = EventType::Accelerometer;
   e.accelX = x;
   e.accelY = y;
   e.accelZ = z;
-  dispatchStage(e);
+  input(e);
 }
 
 }  // namespace stage

@@ -97,6 +97,7 @@ class Stage {
   };
   void runFrame();
   int dispatchStage(Event& event);  // returns how many listeners ran
+  void input(Event& event);         // a key or device event: marks the stage changed, then tells the listeners
   void bubble(DisplayObject* target, Event& event);
   void updateHover(Point p);
   void subtreeLeft(const DisplayObject& subtree);  // it was on this stage and is no more
