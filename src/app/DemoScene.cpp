@@ -96,9 +96,10 @@ class DemoRoom : public stage::Clip {
       lidRaw->art.caption = "lid — sliding";
       stage::TweenOptions o;
       o.ease = stage::Ease::QuadOut;
-      o.onComplete = [this, lidRaw] {
-        sliding_ = false;
-        lidOpen_ = true;
+      // The slide holds the room: finishing the demo mid-slide takes the room off the scene.
+      o.onComplete = [room = std::static_pointer_cast<DemoRoom>(self()), lidRaw] {
+        room->sliding_ = false;
+        room->lidOpen_ = true;
         lidRaw->art.caption = "lid — open";
       };
       lidRaw->stage()->tween(lidRaw->self(), stage::TweenProp::Y, 300, 500, o);

@@ -123,6 +123,13 @@ TEST_F(DriverTest, AFailureInsideTheGameIsAnErrorAnswerNotACrash) {
   EXPECT_EQ(script.lines.size(), 1u);
 }
 
+// The lid's slide ends after its room has left the scene (AddressSanitizer checks the end).
+TEST_F(DriverTest, FinishingTheDemoMidSlideIsSafe) {
+  const Run r = run("tap bgClip.lid\ntap finish_btn\nwait 600\npage\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.lines, (Lines{"ok", "ok", "ok", "done"}));
+}
+
 TEST_F(DriverTest, AnObjectWhoseCentreIsOffTheStageCannotBeTapped) {
   stage.find("bgClip.count_btn")->x -= 2000;  // slid off, as a tile of another page
   const Run r = run("tap bgClip.count_btn\n", app::Driver::Mode::Interactive);
