@@ -139,6 +139,7 @@ struct Opened {
   sqlite3* db = nullptr;
   std::map<std::string, StoreValue> values;
   std::vector<std::string> notes;  // harmless findings (ignored rows, read-only file)
+  bool inUse = false;              // failed because another connection holds the file locked
 };
 
 // Why the database cannot be used as our store, or nothing when it can. Creates the table in an
@@ -201,6 +202,8 @@ std::optional<std::string> tryOpen(const std::string& path, Opened& out) {
   }
   sqlite3_busy_timeout(out.db, kBusyTimeoutMs);
   auto fail = [&out](std::string why) -> std::optional<std::string> {
+    const int code = sqlite3_errcode(out.db);
+    out.inUse = code == SQLITE_BUSY || code == SQLITE_LOCKED;
     sqlite3_close_v2(out.db);
     out.db = nullptr;
     out.values.clear();
@@ -243,6 +246,8 @@ std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& folder, const 
   const bool existed = fs::exists(path, ec);
   if (auto why = tryOpen(path, opened)) {
     if (!existed && !fs::exists(path, ec)) return inMemory(*why);
+    // A sound store that another copy of the game is writing is no damage to set aside.
+    if (opened.inUse) return inMemory("the file " + path + " is in use by another program: " + *why);
     auto aside = moveAside(path);
     if (!aside) return inMemory("the file " + path + " is not usable (" + *why + ") and cannot be moved aside");
     problems = "the progress store " + path + " was not usable (" + *why + "); moved it aside to " + *aside +

@@ -116,6 +116,31 @@ TEST(SqliteStore, FlushWhileAnotherWriterHoldsTheLockFailsAndRetries) {
   EXPECT_EQ(peer.count("SELECT value FROM entries WHERE key = 'selectCnt'"), 4);
 }
 
+// Another copy of the game writing at the moment this one starts: its store is sound and must
+// stay where it is, not be taken for damaged and set aside.
+TEST(SqliteStore, AStoreLockedByAnotherProcessAtStartIsLeftInPlace) {
+  TempFolder dir;
+  {
+    auto first = openSqliteStore(dir.path(), "Veskar");
+    first->set("selectCnt", StoreValue::ofInteger(5));
+    ASSERT_TRUE(first->flush());
+  }
+  {
+    Peer peer(dir.file("Veskar.sqlite"));
+    ASSERT_TRUE(peer.exec("BEGIN EXCLUSIVE"));
+    auto store = openSqliteStore(dir.path(), "Veskar");
+    EXPECT_NE(store->problems().find("in use"), std::string::npos) << store->problems();
+    EXPECT_EQ(store->problems().find("moved it aside"), std::string::npos) << store->problems();
+    store->set("selectCnt", StoreValue::ofInteger(2));
+    ASSERT_TRUE(peer.exec("COMMIT"));
+  }
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+  auto reopened = openSqliteStore(dir.path(), "Veskar");
+  EXPECT_EQ(reopened->problems(), "");
+  expectInteger(*reopened, "selectCnt", 5);
+}
+
 std::string realDatabaseBytes() {
   TempFolder dir;
   {
