@@ -17,6 +17,16 @@ double scaleXOf(const Matrix& m) { return std::hypot(m.a, m.b); }
 double scaleYOf(const Matrix& m) { return std::hypot(m.c, m.d); }
 double meanScale(const Matrix& m) { return (scaleXOf(m) + scaleYOf(m)) / 2; }
 
+// A count or size in pixels from a real that content may make huge or not a number: clamped
+// before it is converted, since converting an out-of-range real to int is undefined.
+int pixelsInt(double v, int lo, int hi) {
+  if (!(v > lo)) return lo;
+  if (v >= hi) return hi;
+  return static_cast<int>(v);
+}
+constexpr int kLargestTextPixels = 400;
+constexpr int kWidestWrap = 1 << 20;
+
 SDL_FPoint out(const Matrix& m, Point p) {
   const Point q = m.apply(p);
   return {static_cast<float>(q.x), static_cast<float>(q.y)};
@@ -32,7 +42,7 @@ std::vector<SDL_FPoint> outline(Art::Shape shape, const Rect& r, double radius, 
   std::vector<SDL_FPoint> pts;
   const double pixels = (r.w + r.h) * meanScale(m);
   if (shape == Art::Shape::Ellipse) {
-    const int n = std::clamp(static_cast<int>(pixels / 5), 16, 96);
+    const int n = pixelsInt(pixels / 5, 16, 96);
     const Point c = r.centre();
     for (int i = 0; i < n; ++i) {
       const double t = 2 * M_PI * i / n;
@@ -40,7 +50,7 @@ std::vector<SDL_FPoint> outline(Art::Shape shape, const Rect& r, double radius, 
     }
   } else if (shape == Art::Shape::RoundRect && radius > 0) {
     radius = std::min(radius, std::min(r.w, r.h) / 2);
-    const int perCorner = std::clamp(static_cast<int>(radius * meanScale(m) / 2), 3, 12);
+    const int perCorner = pixelsInt(radius * meanScale(m) / 2, 3, 12);
     const Point centres[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + r.w - radius, r.y + r.h - radius},
                               {r.x + radius, r.y + r.h - radius}, {r.x + radius, r.y + radius}};
     for (int k = 0; k < 4; ++k)
@@ -116,8 +126,8 @@ void Renderer::drawArt(const Art& art, const Matrix& m, double alpha) {
   if (caption.empty()) return;
   const double sy = scaleYOf(m);
   if (sy <= 0) return;
-  const int wrap = std::max(8, static_cast<int>((art.box.w - 6) * sy));
-  const auto tex = texts_.get(caption, static_cast<int>(std::lround(art.captionSize * sy)), wrap, TextCache::Align::Centre);
+  const int wrap = pixelsInt((art.box.w - 6) * sy, 8, kWidestWrap);
+  const auto tex = texts_.get(caption, pixelsInt(std::round(art.captionSize * sy), 0, kLargestTextPixels), wrap, TextCache::Align::Centre);
   const Point c = art.box.centre();
   drawTexture(tex, {c.x - tex.w / sy / 2, c.y - tex.h / sy / 2}, m, art.captionColor, alpha);
 }
@@ -209,8 +219,8 @@ void Renderer::drawText(const stage::TextField& t, const Matrix& m, double alpha
   const TextCache::Align align = t.align == stage::TextField::Align::Centre  ? TextCache::Align::Centre
                                  : t.align == stage::TextField::Align::Right ? TextCache::Align::Right
                                                                              : TextCache::Align::Left;
-  const int wrap = t.boxWidth > 0 ? std::max(1, static_cast<int>(t.boxWidth * sy)) : 0;
-  const auto tex = texts_.get(t.text, static_cast<int>(std::lround(t.size * sy)), wrap, align);
+  const int wrap = t.boxWidth > 0 ? pixelsInt(t.boxWidth * sy, 1, kWidestWrap) : 0;
+  const auto tex = texts_.get(t.text, pixelsInt(std::round(t.size * sy), 0, kLargestTextPixels), wrap, align);
   const double w = tex.w / sy;  // the texture's width in local units
   double x = box.x;
   if (align == TextCache::Align::Centre) x = box.x + (box.w - w) / 2;
@@ -229,7 +239,7 @@ void Renderer::drawGlow(const stage::GlowFilter& f, const stage::DisplayObject& 
   if (r.empty()) return;
   const Art::Shape shape = ownShape && art.shape == Art::Shape::Ellipse ? Art::Shape::Ellipse : Art::Shape::RoundRect;
   const double blur = std::max(1.0, std::max(f.blurX, f.blurY));
-  const int layers = std::clamp(static_cast<int>(blur / 2.5), 2, 10);
+  const int layers = pixelsInt(blur / 2.5, 2, 10);
   const double total = std::clamp(f.alpha * alpha * (0.4 + 0.2 * f.strength), 0.0, 1.0);
   const double layerAlpha = 1 - std::pow(1 - total, 1.0 / layers);  // stacked, they make `total`
   const double baseRadius = ownShape && art.shape == Art::Shape::RoundRect ? cornerRadius(r) : 0;

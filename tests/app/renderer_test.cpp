@@ -107,3 +107,23 @@ TEST_F(RendererTest, ChangingTextsDoNotPileUp) {
   }
   EXPECT_LT(renderer->texts().size(), 1000u);
 }
+
+// Sizes that content can make absurd (a huge box, a glow or text scaled beyond any screen, a
+// scale that is not a number) draw what they can and leave the rest of the picture intact.
+TEST_F(RendererTest, AbsurdSizesAndScalesStillDrawTheRest) {
+  auto huge = box(0, 0, 1e300, 1e300, 0x00FF00);
+  huge->art.caption = "huge";
+  huge->art.shape = stage::Art::Shape::Ellipse;
+  huge->filters.push_back(stage::GlowFilter{});
+  huge->filters.back().blurX = 1e300;
+  auto text = std::make_shared<stage::TextField>("big", "big");
+  text->size = 1e200;
+  text->boxWidth = 1e200;
+  root->addChild(text);
+  auto odd = box(200, 200, 40, 40, 0x0000FF);
+  odd->scaleX = std::nan("");
+  odd->art.caption = "odd";
+  auto red = box(600, 600, 50, 50, 0xFF0000);
+  draw();
+  EXPECT_EQ(pixel(625, 625), 0xFF0000u);
+}
