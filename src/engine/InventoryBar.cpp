@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 
-stage::Point placedHome(int k) {
+stage::Point placedHome(int k, bool paged) {
+  if (!paged) return {0, layout::kOpenSlotTop + (k - 1) * layout::kOpenSlotPitch};
   const int row = (k - 1) % InventoryBar::kShown;
   const double x = k <= InventoryBar::kShown ? 0 : layout::kHiddenHomeX;
   return {x, layout::kSlotTop + row * layout::kSlotPitch};
@@ -22,12 +23,12 @@ stage::Ptr button(const std::string& name, double y, uint32_t fill, const std::s
 
 }  // namespace
 
-InventorySlot::InventorySlot(int k) : stage::Clip("pos" + std::to_string(k)), number(k) {
-  const double s = layout::kSlotSize;
+InventorySlot::InventorySlot(int k, bool paged) : stage::Clip("pos" + std::to_string(k)), number(k) {
+  const double s = paged ? layout::kSlotSize : layout::kOpenSlotSize;
   art = stage::Art::box_(-s / 2, -s / 2, s, s, 0xEFE6D2, "");
   art.line = 0x806040;
   art.lineWidth = 2;
-  const stage::Point home = placedHome(k);
+  const stage::Point home = placedHome(k, paged);
   x = home.x;
   y = home.y;
 }
@@ -38,17 +39,18 @@ std::optional<std::string> InventorySlot::field(const std::string& name) const {
   return stage::Clip::field(name);
 }
 
-InventoryBar::InventoryBar() : stage::Clip("inventory") {
+InventoryBar::InventoryBar(int slots, bool paged)
+    : stage::Clip("inventory"), count_(slots < 1 ? 1 : slots), paged_(paged) {
   x = layout::kBarX;
   y = layout::kBarY;
   art = stage::Art::box_(-55, 85, 110, 620, 0x5A4632, "");
-  slots_.resize(kSlots + 1);
-  for (int k = 1; k <= kSlots; ++k) {
-    slots_[k] = std::make_shared<InventorySlot>(k);
+  slots_.resize(count_ + 1);
+  for (int k = 1; k <= count_; ++k) {
+    slots_[k] = std::make_shared<InventorySlot>(k, paged_);
     addChild(slots_[k]);
   }
-  xpos.assign(kSlots + 1, 0);
-  ypos.assign(kSlots + 1, 0);
+  xpos.assign(count_ + 1, 0);
+  ypos.assign(count_ + 1, 0);
   prevInv_ = button("prev_inv", layout::kPrevArrowY, 0xF0D890, "prev page");
   nextInv_ = button("next_inv", layout::kNextArrowY, 0xF0D890, "next page");
   addChild(prevInv_);
@@ -58,6 +60,12 @@ InventoryBar::InventoryBar() : stage::Clip("inventory") {
   addChild(prevHit_);
   addChild(nextHit_);
   prevInv_->alpha = nextInv_->alpha = 0.5;  // placed disabled, blockers shown
+  if (!paged_) {
+    // Arrows without pages: pictures only, with nothing to block.
+    prevInv_->y = layout::kOpenPrevArrowY;
+    nextInv_->y = layout::kOpenNextArrowY;
+    prevHit_->visible = nextHit_->visible = false;
+  }
 }
 
 Prop* InventoryBar::icon(int item) const {
@@ -74,7 +82,7 @@ void InventoryBar::addIcon(std::shared_ptr<Prop> icon) {
 }
 
 void InventoryBar::recordHomes() {
-  for (int k = 1; k <= kSlots; ++k) {
+  for (int k = 1; k <= count_; ++k) {
     xpos[k] = slots_[k]->x;
     ypos[k] = slots_[k]->y;
     slots_[k]->free = 0;
@@ -83,12 +91,12 @@ void InventoryBar::recordHomes() {
 }
 
 int InventoryBar::getfreespace() {
-  for (int k = 1; k <= kSlots; ++k)
+  for (int k = 1; k <= count_; ++k)
     if (slots_[k]->free == 0) {
       slots_[k]->free = 1;
       return k;
     }
-  return kSlots + 1;
+  return paged_ ? count_ + 1 : 0;
 }
 
 void InventoryBar::addstorage(Prop& icon, int item) {
@@ -100,7 +108,7 @@ void InventoryBar::addstorage(Prop& icon, int item) {
 
 void InventoryBar::placeobj(Prop& icon) {
   const int k = icon.refid;
-  if (k < 1 || k > kSlots) return;
+  if (k < 1 || k > count_) return;
   slots_[k]->objId = icon.id;
   icon.x = slots_[k]->x;
   icon.y = slots_[k]->y;
@@ -117,22 +125,15 @@ void InventoryBar::enablePrev(bool on) {
 }
 
 void InventoryBar::move_inv() {
-  for (int pass = 0; pass < kSlots; ++pass) {
+  for (int pass = 0; pass < count_; ++pass) {
     int k = 0;
-    for (int s = 1; s <= kSlots; ++s)
+    for (int s = 1; s <= count_; ++s)
       if (slots_[s]->free == 0) {
         k = s;
         break;
       }
-    if (k == 0 || k == kSlots) continue;
-    const int p = scount1;
-    if (holds(6) && !inVar1) enableNext(false);
-    if (holds(6) && p == 0 && !inVar1) { inVar1 = true; enableNext(true); }
-    if (holds(11) && p == 1 && !inVar2) { inVar2 = true; enableNext(true); }
-    if (holds(16) && p == 2 && !inVar3) { inVar3 = true; enableNext(true); }
-    if (!holds(6) && p == 0 && inVar1) { inVar1 = false; enableNext(false); }
-    if (!holds(11) && p == 1 && inVar2) { inVar2 = false; enableNext(false); }
-    if (!holds(16) && p == 2 && inVar3) { inVar3 = false; enableNext(false); }
+    if (k == 0 || k == count_) continue;
+    if (paged_) updateNextArrow();
     if (holds(k + 1)) {
       const int n = slots_[k + 1]->objId;
       slots_[k]->free = 1;
@@ -146,6 +147,17 @@ void InventoryBar::move_inv() {
       slots_[k + 1]->objId = 0;
     }
   }
+}
+
+void InventoryBar::updateNextArrow() {
+  const int p = scount1;
+  if (holds(6) && !inVar1) enableNext(false);
+  if (holds(6) && p == 0 && !inVar1) { inVar1 = true; enableNext(true); }
+  if (holds(11) && p == 1 && !inVar2) { inVar2 = true; enableNext(true); }
+  if (holds(16) && p == 2 && !inVar3) { inVar3 = true; enableNext(true); }
+  if (!holds(6) && p == 0 && inVar1) { inVar1 = false; enableNext(false); }
+  if (!holds(11) && p == 1 && inVar2) { inVar2 = false; enableNext(false); }
+  if (!holds(16) && p == 2 && inVar3) { inVar3 = false; enableNext(false); }
 }
 
 void InventoryBar::checkout() {
@@ -166,6 +178,7 @@ void InventoryBar::moveSlot(int k, double toX, double toY) {
 }
 
 void InventoryBar::movenext_inv() {
+  if (!paged_) return;
   if (scount1 < 4) {
     ++scount1;
     checkout();
@@ -177,13 +190,14 @@ void InventoryBar::movenext_inv() {
     case 4: scount2 = 20; break;
     default: break;
   }
-  for (int k = 1; k <= kSlots; ++k) {
+  for (int k = 1; k <= count_; ++k) {
     if (k <= scount2) moveSlot(k, layout::kParkX, layout::kParkY);
     else moveSlot(k, xpos[k - scount2], ypos[k - scount2]);
   }
 }
 
 void InventoryBar::moveprev_inv() {
+  if (!paged_) return;
   checkout();
   switch (scount1) {
     case 1: scount2 = 1; scount3 = 0; enablePrev(false); enableNext(inVar1); break;
@@ -193,16 +207,16 @@ void InventoryBar::moveprev_inv() {
     case 5: scount2 = 21; scount3 = 20; break;
     default: break;
   }
-  for (int k = kSlots; k >= scount2 && k >= 1; --k) {
+  for (int k = count_; k >= scount2 && k >= 1; --k) {
     const int home = k - scount3;
-    if (home >= 1 && home <= kSlots) moveSlot(k, xpos[home], ypos[home]);
+    if (home >= 1 && home <= count_) moveSlot(k, xpos[home], ypos[home]);
   }
   if (scount1 > 0) --scount1;
 }
 
 bool InventoryBar::removeFromSlot(Prop& icon) {
   const int k = icon.refid;
-  if (k < 1 || k > kSlots) return false;
+  if (k < 1 || k > count_) return false;
   InventorySlot& s = *slots_[k];
   if (s.free != 1 || s.objId != icon.id) return false;  // the slot went to another item
   s.free = 0;

@@ -14,22 +14,25 @@ class Prop;
 // One place of the bar: "pos"+k.
 class InventorySlot : public stage::Clip {
  public:
-  explicit InventorySlot(int number);
+  explicit InventorySlot(int number, bool paged = true);
   int number;
   int free = 0;   // 1 = occupied
   int objId = 0;  // item in it, 0 = none
   std::optional<std::string> field(const std::string& name) const override;
 };
 
-// The 30-slot paged bar `inventory`: slots, the item icons, the page arrows and their blockers.
-// The occupied slots always form one block from slot 1.
+// The bar `inventory`: slots, the item icons, the page arrows and their blockers. The standard
+// bar has 30 slots in pages of five; an unpaged bar shows all of its slots at once and its arrows
+// do nothing. The occupied slots always form one block from slot 1.
 class InventoryBar : public stage::Clip {
  public:
   static constexpr int kSlots = 30;
   static constexpr int kShown = 5;
 
-  InventoryBar();
+  explicit InventoryBar(int slots = kSlots, bool paged = true);
 
+  int slotCount() const { return count_; }
+  bool paged() const { return paged_; }
   InventorySlot& slot(int k) const { return *slots_.at(k); }
   Prop* icon(int item) const;
   void addIcon(std::shared_ptr<Prop> icon);
@@ -37,7 +40,8 @@ class InventoryBar : public stage::Clip {
   stage::DisplayObject& prevArrow() const { return *prevInv_; }
 
   void recordHomes();                  // first start: homes recorded, every slot empty
-  int getfreespace();                  // first empty slot, marked occupied
+  int getfreespace();                  // first empty slot, marked occupied (none: count + 1 paged,
+                                       //   0 unpaged)
   void addstorage(Prop& icon, int item);
   void placeobj(Prop& icon);
   void move_inv();                     // compaction with the next-arrow rules
@@ -54,12 +58,15 @@ class InventoryBar : public stage::Clip {
   std::optional<std::string> field(const std::string& name) const override;
 
  private:
-  bool holds(int k) const { return k >= 1 && k <= kSlots && slots_[k]->free == 1; }
+  bool holds(int k) const { return k >= 1 && k <= count_ && slots_[k]->free == 1; }
+  void updateNextArrow();  // the compaction's rule: enabled once the next page's first slot is held
   void enableNext(bool on, double disabledAlpha = 0.5);
   void enablePrev(bool on);
   void moveSlot(int k, double x, double y);
   void layoutFrom(int offset);
 
+  int count_;
+  bool paged_;
   std::vector<std::shared_ptr<InventorySlot>> slots_;  // index 0 unused
   std::vector<std::shared_ptr<Prop>> icons_;            // index = item id
   stage::Ptr nextInv_, prevInv_, nextHit_, prevHit_;

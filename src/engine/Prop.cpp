@@ -29,12 +29,20 @@ void Prop::runFrame(int frame) {
   for (auto& weak : armed_)
     if (auto child = weak.lock()) {
       child->off(stage::EventType::Press, "arm");
+      child->off(stage::EventType::Click, "arm");
       child->handCursor = false;
     }
   armed_.clear();
   auto it = def_.script.find(frame);
   if (it == def_.script.end()) return;
-  if (Room* room = stage::ancestorOf<Room>(this)) room->run(it->second, *this);
+  Room* room = stage::ancestorOf<Room>(this);
+  std::shared_ptr<Room> kept;
+  if (room) {
+    if (auto owned = room->weak_from_this().lock()) room_ = std::static_pointer_cast<Room>(owned);
+  } else if ((kept = room_.lock()) && kept->stage() && kept->def().keepDetachedWork) {
+    room = kept.get();
+  }
+  if (room) room->run(it->second, *this);
 }
 
 std::optional<std::string> Prop::field(const std::string& name) const {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Catalogue;
+class Room;
 
 // A prop: a clip of a declared class whose frames run their declared actions in the room it
 // sits in. It keeps no state of its own beyond its frame; children it arms belong to the frame
@@ -34,6 +35,9 @@ class Prop : public stage::Clip {
   std::shared_ptr<const Catalogue> catalogue_;
   const PropDef& def_;
   std::vector<std::weak_ptr<stage::DisplayObject>> armed_;
+  // The room it last ran in: a timed step that a room lets run on after the prop's view was left
+  // still acts there, while that room is on the stage.
+  std::weak_ptr<Room> room_;
 };
 
 }  // namespace engine

@@ -29,6 +29,21 @@ inline Action hold() { return act(Op::Hold); }
 inline Action pickup(int item) { Action a = act(Op::Pickup); a.value = item; return a; }
 inline Action hideTaken(int item) { Action a = act(Op::HideTaken); a.value = item; return a; }
 inline Action useTarget(int n) { Action a = act(Op::UseTarget); a.value = n; return a; }
+// The pickup or use target at `path`, whatever its name.
+inline Action pickupAt(std::string path, int item) { Action a = pickup(item); a.path = std::move(path); return a; }
+inline Action useTargetAt(std::string path, int n = 0) {
+  Action a = useTarget(n);
+  a.path = std::move(path);
+  return a;
+}
+inline Action store(int item) { Action a = act(Op::Store); a.value = item; return a; }
+inline Action later(double ms, Actions then) {
+  Action a = act(Op::Later);
+  a.number = ms;
+  a.then = std::move(then);
+  return a;
+}
+inline Action nextMainView() { return act(Op::NextMainView); }
 inline Action click(std::string child, Actions onPress) {
   Action a = act(Op::Click);
   a.path = std::move(child);
@@ -74,6 +89,8 @@ inline Action goTo(std::string path, int frame) {
 }
 inline Action go(int frame) { return goTo("", frame); }  // this clip
 inline Action nextFrame(std::string path) { Action a = act(Op::NextFrame); a.path = std::move(path); return a; }
+inline Action nextFrameWrapping(std::string path) { Action a = nextFrame(std::move(path)); a.value = 1; return a; }
+inline Action select(int item) { return setValue("dummy", item); }  // 0: no item selected
 inline Action show(std::string path) { Action a = act(Op::Show); a.path = std::move(path); return a; }
 inline Action hide(std::string path) { Action a = act(Op::Hide); a.path = std::move(path); return a; }
 inline Action alpha(std::string path, double v) {

@@ -51,8 +51,9 @@ Prop* Room::icon(int item) const { return bar_->icon(item); }
 void Room::declareState() {
   for (const auto& f : def_->flags) { values_[f] = 0; booleans_.insert(f); }
   for (int n = 1; n <= def_->itemCount; ++n) {
-    values_["n" + std::to_string(n)] = 0;
-    booleans_.insert("n" + std::to_string(n));
+    const std::string taken = def_->engine.takenPrefix + std::to_string(n);
+    values_[taken] = 0;
+    booleans_.insert(taken);
   }
   for (const auto& c : def_->counters) values_[c] = 0;
   for (const RecordDef& r : def_->records) {
@@ -74,9 +75,12 @@ void Room::buildViews() {
     for (const ChildDef& c : v.children)
       placeChild(c.name, i + 1, i + 1, [cat, &c] { return cat->build(c); });
   }
-  if (frames > 1)
-    placeChild("backbtn", 2, frames, [] {
-      auto b = std::make_shared<stage::Clip>("backbtn");
+  const std::string back = def_->engine.backButton;
+  bool roomHasOne = false;
+  for (const ChildDef& c : def_->roomChildren) roomHasOne = roomHasOne || c.name == back;
+  if (frames > 1 && !roomHasOne)
+    placeChild(back, 2, frames, [back] {
+      auto b = std::make_shared<stage::Clip>(back);
       b->art = stage::Art::box_(-65, -30, 130, 60, 0xFFD27F, "back");
       b->art.captionSize = 20;
       b->x = 85;
@@ -86,19 +90,24 @@ void Room::buildViews() {
 }
 
 void Room::buildPersistentChildren() {
-  panelStop_ = cover("panel_stop", 0x000000, 0.45, "");
+  const EngineVariant& v = def_->engine;
+  for (const ChildDef& c : def_->roomChildren) addChild(catalogue_->build(c));
+  panelStop_ = cover(v.panelBlocker, 0x000000, 0.45, "");
   addChild(panelStop_);
   for (const PanelDef& p : def_->panels) {
     const std::string n = std::to_string(p.number);
-    auto panel = std::make_shared<stage::Clip>("panel" + n + "_mc");
-    panel->art = p.art.hasBox() ? p.art
-                                : stage::Art::box_(-layout::kPanelW / 2, -layout::kPanelH / 2, layout::kPanelW,
-                                                   layout::kPanelH, 0xF4F0E6, "panel " + n);
-    panel->x = layout::kPanelOutX;
-    panel->y = layout::kPanelOutY;
+    const std::string name = v.panelPrefix + n + v.panelSuffix;
+    const PropDef* framed = p.className.empty() ? nullptr : catalogue_->prop(p.className);
+    stage::ClipPtr panel = framed ? catalogue_->buildProp(*framed, name) : std::make_shared<stage::Clip>(name);
+    if (!framed || p.art.hasBox())
+      panel->art = p.art.hasBox() ? p.art
+                                  : stage::Art::box_(-layout::kPanelW / 2, -layout::kPanelH / 2, layout::kPanelW,
+                                                     layout::kPanelH, 0xF4F0E6, "panel " + n);
+    panel->x = v.panelOutX;
+    panel->y = v.panelOutY;
     addChild(panel);
     for (const ChildDef& c : p.children) panel->addChild(catalogue_->build(c));
-    auto close = std::make_shared<stage::Clip>("close" + n);
+    auto close = std::make_shared<stage::Clip>(v.closePrefix + n);
     close->art = stage::Art::box_(-60, -25, 120, 50, 0xE07A5F, "close");
     close->art.captionSize = 20;
     close->x = layout::kPanelW / 2 - 75;
@@ -108,7 +117,7 @@ void Room::buildPersistentChildren() {
   }
   stopMc_ = cover("stop_mc", 0x202040, 0.18, "");
   addChild(stopMc_);
-  bar_ = std::make_shared<InventoryBar>();
+  bar_ = std::make_shared<InventoryBar>(v.slots, v.pagedBar);
   addChild(bar_);
   for (int n = 1; n <= def_->itemCount; ++n) {
     auto icon = std::make_shared<Prop>(catalogue_, catalogue_->iconClass(n));
@@ -119,9 +128,13 @@ void Room::buildPersistentChildren() {
   }
 }
 
+stage::EventType Room::tapEvent() const {
+  return def_->engine.tapOnClick ? stage::EventType::Click : stage::EventType::Press;
+}
+
 void Room::arm(stage::DisplayObject& child, stage::Clip& context, stage::Handler handler) {
   child.handCursor = true;
-  child.on(stage::EventType::Press, "arm", std::move(handler));
+  child.on(tapEvent(), "arm", std::move(handler));
   if (auto* prop = dynamic_cast<Prop*>(&context); prop && prop != static_cast<stage::Clip*>(this))
     prop->noteArmed(child);
 }
@@ -130,19 +143,24 @@ void Room::viewScript(size_t index) {
   const ViewDef& v = def_->views[index];
   if (v.main) {
     stop();
-    if (stage::Stage* st = stage()) {
+    if (def_->engine.startAtOnce) {
+      startFunc();
+    } else if (stage::Stage* st = stage()) {
       auto me = std::static_pointer_cast<Room>(shared_from_this());
       st->delay(def_->startDelayMs, [me] { me->startFunc(); }, me, stage::IfDetached::Drop);
     }
-    arm(bar_->nextArrow(), *this, [this](stage::Event&) { bar_->movenext_inv(); });
-    arm(bar_->prevArrow(), *this, [this](stage::Event&) { bar_->moveprev_inv(); });
+    if (bar_->paged()) {
+      arm(bar_->nextArrow(), *this, [this](stage::Event&) { bar_->movenext_inv(); });
+      arm(bar_->prevArrow(), *this, [this](stage::Event&) { bar_->moveprev_inv(); });
+    }
     for (size_t n = 1; n < def_->zoomarr.size(); ++n)
       if (auto hit = childByName("hit" + std::to_string(n)))
         arm(*hit, *this, [this, n](stage::Event&) { hitfun(static_cast<int>(n)); });
   } else {
     if (!v.returnLabel.empty()) backArray_.push_back(v.returnLabel);
-    if (auto back = childByName("backbtn")) arm(*back, *this, [this](stage::Event&) { backfun(); });
+    if (auto back = childByName(def_->engine.backButton)) arm(*back, *this, [this](stage::Event&) { backfun(); });
   }
+  if (!v.nextLabel.empty()) nextArray_.push_back(v.nextLabel);
   run(v.steps, *this);
 }
 
@@ -171,7 +189,12 @@ void Room::startFunc() {
   for (int n = 1; n <= def_->itemCount; ++n)
     if (Prop* i = icon(n)) {
       i->handCursor = true;
-      i->on(stage::EventType::Press, "selectfn", [this, n](stage::Event&) { selectfn(n); });
+      i->on(tapEvent(), "selectfn", [this, n](stage::Event&) { selectfn(n); });
+      auto over = def_->iconOver.find(n);
+      if (over != def_->iconOver.end())
+        i->on(stage::EventType::Over, "iconOver", [this, over](stage::Event&) { run(over->second, *this); });
+      if (!def_->iconOut.empty())
+        i->on(stage::EventType::Out, "iconOut", [this](stage::Event&) { run(def_->iconOut, *this); });
     }
 }
 
@@ -183,6 +206,13 @@ void Room::backfun() {
   if (backArray_.empty()) return;
   const std::string label = backArray_.back();
   backArray_.pop_back();
+  showView(label);
+}
+
+void Room::nextRoomFunc() {
+  if (nextArray_.empty()) return;
+  const std::string label = nextArray_.back();
+  nextArray_.pop_back();
   showView(label);
 }
 

@@ -53,10 +53,14 @@ class Room : public stage::Clip {
   void startFunc();
   void hitfun(int n);
   void backfun();
+  void nextRoomFunc();  // pops `nextArray`: the other main view
+  stage::EventType tapEvent() const;  // what the room's taps react on
 
   // Inventory, selection and use.
   InventoryBar& inventory() const { return *bar_; }
   void addfun(int item);  // collect item (a pickup "object"+item was pressed)
+  void store(int item, bool withCollectSteps = false);  // into the first empty slot, unless there
+  bool inBar(int item) const;
   void selectfn(int item);
   void hitfunction(int target);
   void stagefix();
@@ -110,6 +114,7 @@ class Room : public stage::Clip {
   mutable std::set<std::string> reportedUnknown_;
 
   std::vector<std::string> backArray_;
+  std::vector<std::string> nextArray_;
   bool gameStart_ = false;
   int dummy_ = 0;  // selected item
   int str1_ = 0;

@@ -69,7 +69,8 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       break;
     case Op::Pickup:
     case Op::HideTaken: {
-      stage::DisplayObject* pickup = resolve("object" + std::to_string(a.value), context);
+      const std::string path = a.path.empty() ? def_->engine.pickupPrefix + std::to_string(a.value) : a.path;
+      stage::DisplayObject* pickup = resolve(path, context);
       if (!pickup) break;
       const int item = a.value;
       if (a.op == Op::Pickup)
@@ -77,11 +78,11 @@ void Room::runOne(const Action& a, stage::Clip& context) {
           pickup->visible = false;
           addfun(item);
         });
-      if (flag("n" + std::to_string(item))) pickup->visible = false;
+      if (flag(def_->engine.takenPrefix + std::to_string(item))) pickup->visible = false;
       break;
     }
     case Op::UseTarget:
-      if (auto* t = resolve("hitobj" + std::to_string(a.value), context)) {
+      if (auto* t = resolve(a.path.empty() ? "hitobj" + std::to_string(a.value) : a.path, context)) {
         const int n = a.value;
         arm(*t, context, [this, n](stage::Event&) { hitfunction(n); });
       }
@@ -127,7 +128,10 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       if (auto* c = clipAt()) c->gotoAndStop(a.value);
       break;
     case Op::NextFrame:
-      if (auto* c = clipAt(); c && c->currentFrame() < c->totalFrames()) c->gotoAndStop(c->currentFrame() + 1);
+      if (auto* c = clipAt()) {
+        if (c->currentFrame() < c->totalFrames()) c->gotoAndStop(c->currentFrame() + 1);
+        else if (a.value == 1) c->gotoAndStop(1);
+      }
       break;
     case Op::Show:
       if (auto* o = target()) {
@@ -162,6 +166,23 @@ void Room::runOne(const Action& a, stage::Clip& context) {
     case Op::Exit: exitTail(context); break;
     case Op::ClearGlows: clearGlows(); break;
     case Op::OnRelease: listenForRelease(a.then, context); break;
+    case Op::Store: store(a.value); break;
+    case Op::NextMainView: nextRoomFunc(); break;
+    case Op::Later: {
+      stage::Stage* st = context.stage();
+      if (!st) break;
+      auto ctx = std::static_pointer_cast<stage::Clip>(context.shared_from_this());
+      std::weak_ptr<Room> me = std::static_pointer_cast<Room>(shared_from_this());
+      const Actions* then = &a.then;
+      st->delay(
+          a.number,
+          [ctx, me, then] {
+            // A replaced room is off the stage: nothing of it acts any more.
+            if (auto room = me.lock(); room && room->stage()) room->run(*then, *ctx);
+          },
+          ctx, def_->keepDetachedWork ? stage::IfDetached::Run : stage::IfDetached::Drop);
+      break;
+    }
   }
 }
 

@@ -24,23 +24,30 @@ stage::GlowFilter selectionGlow() {
 
 void Room::addfun(int item) {
   if (item < 1 || item > def_->itemCount) return;
-  setFlag("n" + std::to_string(item));
+  setFlag(def_->engine.takenPrefix + std::to_string(item));
+  store(item, true);
+}
+
+bool Room::inBar(int item) const {
   Prop* ic = icon(item);
-  // A second pickup of an item already in play stores nothing: the bar keeps one block.
-  if (!ic || consumed_.count(item)) return;
-  if (ic->refid >= 1 && ic->refid <= InventoryBar::kSlots && bar_->slot(ic->refid).objId == item &&
-      bar_->slot(ic->refid).free == 1)
-    return;
-  run(def_->collectSteps, *this);
+  return ic && ic->refid >= 1 && ic->refid <= bar_->slotCount() && bar_->slot(ic->refid).objId == item &&
+         bar_->slot(ic->refid).free == 1;
+}
+
+void Room::store(int item, bool withCollectSteps) {
+  Prop* ic = icon(item);
+  // A second pickup of an item already in play stores nothing: the bar keeps one block. So does
+  // every piece of a stacked item after the first.
+  if (!ic || consumed_.count(item) || inBar(item)) return;
+  if (withCollectSteps) run(def_->collectSteps, *this);
   bar_->addstorage(*ic, item);
   bar_->move_inv();
 }
 
 void Room::clearGlows() {
-  for (int n = 1; n <= def_->itemCount; ++n) {
+  for (int n = 1; n <= def_->itemCount; ++n)
     if (Prop* i = icon(n)) i->filters.clear();
-    if (n <= InventoryBar::kSlots) bar_->slot(n).filters.clear();
-  }
+  for (int k = 1; k <= bar_->slotCount(); ++k) bar_->slot(k).filters.clear();
 }
 
 void Room::selectfn(int item) {
@@ -53,7 +60,7 @@ void Room::selectfn(int item) {
   }
   clearGlows();
   ic->filters = {selectionGlow()};
-  if (ic->refid >= 1 && ic->refid <= InventoryBar::kSlots) bar_->slot(ic->refid).filters = {selectionGlow()};
+  if (ic->refid >= 1 && ic->refid <= bar_->slotCount()) bar_->slot(ic->refid).filters = {selectionGlow()};
   dummy_ = item;
   ic->id = item;
   run(def_->selectSteps, *this);
@@ -64,8 +71,11 @@ void Room::hitfunction(int target) {
   str1_ = target;
   if (dummy_ == 0) return;
   const int item = dummy_;
+  const bool sticky = def_->engine.stickySelection;
   for (const UseRuleDef& rule : def_->useRules) {
-    if (rule.item != item || rule.target != target) continue;
+    if (rule.item != (sticky ? dummy_ : item)) continue;
+    if (!rule.anyTarget && rule.target != target) continue;
+    if (!test(rule.when, false, *this)) continue;
     fix_ = true;
     run(rule.effects, *this);
   }
@@ -74,6 +84,7 @@ void Room::hitfunction(int target) {
 
 void Room::stagefix() {
   clearGlows();
+  if (def_->engine.stickySelection) return;  // only the glow goes
   if (!fix_)
     if (Prop* d = icon(dummy_)) d->alpha = 1;
   dummy_ = 0;
@@ -85,7 +96,9 @@ void Room::consume(int item) {
   if (!ic) return;
   ic->visible = false;
   if (bar_->removeFromSlot(*ic)) consumed_.insert(item);
-  if (item == dummy_) {
+  if (item == dummy_ && def_->engine.stickySelection) {
+    clearGlows();  // the glow would stay on the slot that the compaction hands on
+  } else if (item == dummy_) {
     // An item that leaves play is no longer selected; its glow would stay on the slot that
     // the compaction hands to the next item.
     clearGlows();
@@ -119,20 +132,21 @@ void Room::openPanel(const PanelDef& p) {
   if (sh) sh->ophide().visible = true;
   panelStop_->visible = true;
   run(p.onOpen, *this);
-  dummy_ = 0;  // the glow stays on the icon and its slot until the close
+  if (!def_->engine.stickySelection) dummy_ = 0;  // the glow stays on the icon and its slot until the close
   panelvar1_ = true;
   if (Prop* i = icon(p.item)) i->visible = false;
   stage::ClipPtr panel = panels_.at(p.number);
   panel->visible = true;
+  const EngineVariant& v = def_->engine;
   if (stage::Stage* st = stage()) {
-    st->tween(panel, stage::TweenProp::X, layout::kPanelInX, layout::kPanelSlideMs);
-    st->tween(panel, stage::TweenProp::Y, layout::kPanelInY, layout::kPanelSlideMs);
+    st->tween(panel, stage::TweenProp::X, v.panelInX, v.panelInMs);
+    st->tween(panel, stage::TweenProp::Y, v.panelInY, v.panelInMs);
   } else {
-    panel->x = layout::kPanelInX;
-    panel->y = layout::kPanelInY;
+    panel->x = v.panelInX;
+    panel->y = v.panelInY;
   }
   const int number = p.number;
-  if (auto close = panel->childByName("close" + std::to_string(number))) {
+  if (auto close = panel->childByName(v.closePrefix + std::to_string(number))) {
     close->handCursor = true;
     // Each opening adds one more close handler; every close step is safe to repeat.
     const int k = ++panelOpenings_[number];
@@ -147,16 +161,17 @@ void Room::closePanel(int number) {
   shell::GameShell* sh = shell();
   if (sh) sh->ophide().visible = false;
   run(p->firstClose, *this);
-  dummy_ = 0;
+  if (!def_->engine.stickySelection) dummy_ = 0;
   panelStop_->visible = false;
   panelvar1_ = false;
   stage::ClipPtr panel = panels_.at(number);
+  const EngineVariant& v = def_->engine;
   if (stage::Stage* st = stage()) {
-    st->tween(panel, stage::TweenProp::X, layout::kPanelOutX, layout::kPanelSlideMs);
-    st->tween(panel, stage::TweenProp::Y, layout::kPanelOutY, layout::kPanelSlideMs);
+    st->tween(panel, stage::TweenProp::X, v.panelOutX, v.panelOutMs);
+    st->tween(panel, stage::TweenProp::Y, v.panelOutY, v.panelOutMs);
   } else {
-    panel->x = layout::kPanelOutX;
-    panel->y = layout::kPanelOutY;
+    panel->x = v.panelOutX;
+    panel->y = v.panelOutY;
   }
   clearGlows();
   run(p->closeUpdates, *this);

@@ -34,6 +34,7 @@ void Room::setFlag(const std::string& name, bool on) {
 }
 
 int Room::value(const std::string& name) const {
+  if (name == "dummy") return dummy_;
   auto it = values_.find(name);
   if (it == values_.end()) {
     reportUnknown("value " + name);
@@ -43,6 +44,11 @@ int Room::value(const std::string& name) const {
 }
 
 void Room::setValue(const std::string& name, int v) {
+  // The selection is a room value the tables may write: 0 for none, or an item's id.
+  if (name == "dummy") {
+    dummy_ = v;
+    return;
+  }
   if (!knows(name)) reportUnknown("value " + name);
   values_[name] = v;
 }
@@ -87,11 +93,13 @@ std::optional<std::string> Room::field(const std::string& name) const {
     out << ']';
     return out.str();
   }
-  if (name == "backArray") {
+  auto labels = [](const std::vector<std::string>& list) {
     std::string out = "[";
-    for (size_t i = 0; i < backArray_.size(); ++i) out += (i ? "," : "") + backArray_[i];
+    for (size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + list[i];
     return out + "]";
-  }
+  };
+  if (name == "backArray") return labels(backArray_);
+  if (name == "nextArray") return labels(nextArray_);
   if (name == "view") return viewLabel();
   if (name == "gameStart") return b(gameStart_);
   if (name == "fix") return b(fix_);

@@ -11,7 +11,7 @@ class Checker {
  public:
   Checker(const RoomDef& r, const PuzzleKinds* kinds) : r_(r), kinds_(kinds) {
     for (const auto& f : r.flags) flags_.insert(f);
-    for (int n = 1; n <= r.itemCount; ++n) flags_.insert("n" + std::to_string(n));
+    for (int n = 1; n <= r.itemCount; ++n) flags_.insert(r.engine.takenPrefix + std::to_string(n));
     for (const auto& c : r.counters) values_.insert(c);
     for (const RecordDef& rec : r.records) {
       records_.insert(rec.name);
@@ -24,6 +24,7 @@ class Checker {
     for (const auto& [name, _] : r.functions) functions_.insert(name);
     for (const auto& [name, _] : r.hooks) functions_.insert(name);
     for (const ShortcutDef& s : r.shortcuts) shortcuts_.insert(s.name);
+    values_.insert("dummy");
     for (const PropDef& p : r.props) classes_.insert(p.className);
     for (const PuzzleDef& p : r.puzzles) classes_.insert(p.className);
   }
@@ -50,18 +51,26 @@ class Checker {
     for (const UseRuleDef& u : r_.useRules) {
       const std::string where = "use rule " + std::to_string(u.item) + " on " + std::to_string(u.target);
       item(u.item, where);
+      for (const Cond& c : u.when) cond(c, where);
       actions(u.effects, where, nullptr);
     }
     for (const PanelDef& p : r_.panels) {
       const std::string where = "panel " + std::to_string(p.number);
       item(p.item, where);
       children(p.children, where);
+      if (!p.className.empty() && !classes_.count(p.className)) fault(where + ": no class " + p.className);
       actions(p.onOpen, where, nullptr);
       actions(p.firstClose, where, nullptr);
       actions(p.closeUpdates, where, nullptr);
     }
     actions(r_.collectSteps, "collect steps", nullptr);
     actions(r_.selectSteps, "select steps", nullptr);
+    children(r_.roomChildren, "room children");
+    for (const auto& [id, list] : r_.iconOver) {
+      item(id, "icon over");
+      actions(list, "icon over", nullptr);
+    }
+    actions(r_.iconOut, "icon out", nullptr);
     for (const auto& [id, name] : r_.selectionFlags) {
       item(id, "selection flag " + name);
       flag(name, "selection flag " + name);
@@ -128,8 +137,12 @@ class Checker {
       };
       switch (a.op) {
         case Op::Pickup:
-        case Op::HideTaken: item(a.value, where); child("object" + std::to_string(a.value)); break;
-        case Op::UseTarget: child("hitobj" + std::to_string(a.value)); break;
+        case Op::HideTaken:
+          item(a.value, where);
+          child(a.path.empty() ? r_.engine.pickupPrefix + std::to_string(a.value) : a.path);
+          break;
+        case Op::UseTarget: child(a.path.empty() ? "hitobj" + std::to_string(a.value) : a.path); break;
+        case Op::Store: item(a.value, where); break;
         case Op::Click: child(a.path); break;
         case Op::SetFlag:
         case Op::ClearFlag: flag(a.name, where); break;

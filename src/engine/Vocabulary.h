@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Layout.h"
 #include "stage/Art.h"
 
 namespace engine {
@@ -45,9 +46,11 @@ struct Cond {
 // puzzle outcomes.
 enum class Op {
   Hold,         // stay on this frame (every goto already stops; kept so tables read as authored)
-  Pickup,       // arm child "object"+value with the room's collect; hidden if taken (n+value)
+  Pickup,       // arm child "object"+value (or the one at `path`) with the room's collect;
+                //   hidden if taken (n+value); the engine variant names both prefixes
   HideTaken,    // hide child "object"+value if its item is taken; never armed (copies, views)
-  UseTarget,    // arm child "hitobj"+value with the room's use operation
+  UseTarget,    // arm child "hitobj"+value (or the one at `path`) with the room's use operation,
+                //   as target number `value`
   Click,        // arm child `path`; a press runs `then` in this clip's context
   Step,         // after `number` ms (0: the room's step delay) go to frame `value`; with `when`,
                 //   the test is made when the delay ends and failing it goes to `elseValue`
@@ -57,7 +60,8 @@ enum class Op {
   AddTo,        // room value `name` += value
   If,           // `when` (all; any with anyOf) ? `then` : `otherwise`
   Goto,         // the clip at `path` goes to frame `value` (its frame script runs now)
-  NextFrame,    // the clip at `path` goes to its next frame, staying on its last
+  NextFrame,    // the clip at `path` goes to its next frame, staying on its last (value 1: its
+                //   last wraps to its first)
   Show,         // the object at `path` is shown (visible, alpha 1)
   Hide,         // the object at `path` is hidden
   Alpha,        // the object at `path` gets alpha `number`
@@ -74,6 +78,10 @@ enum class Op {
   Exit,         // the exit tail: shell options hidden, scoreFunc and incFunc of the room's level,
                 //   and 500 ms later the room's exit function "tweeningFunc"+level
   ClearGlows,   // the glow leaves every item icon and slot (the selection itself stays)
+  Store,        // item `value` goes into the first empty slot, unless it already holds one (the
+                //   pieces of a stacked item); no taken flag, no collect steps
+  Later,        // after `number` ms, `then` runs in this clip's context (never cancelled)
+  NextMainView, // the room pops its `nextArray` and shows that main view
   OnRelease,    // the next release of a touch anywhere on the stage runs `then` once, in this
                 //   clip's context; the listening goes with the clip when it leaves the stage.
                 //   With an empty `then`, this clip stops listening
@@ -143,6 +151,7 @@ struct ViewDef {
   std::string label;        // "bg1", "s6"
   std::string returnLabel;  // zoom views: pushed on the back stack when shown; main view: empty
   bool main = false;        // the main view (start function, arrows, zoom hotspots)
+  std::string nextLabel;    // a second main view's partner: pushed on `nextArray` when shown
   stage::Art art;           // the view's picture
   std::vector<ChildDef> children;  // hotspots, pickups, props, puzzles of this view
   Actions steps;            // the view script's own steps, after the engine's
@@ -166,11 +175,14 @@ struct UseRuleDef {
   int item = 0;
   int target = 0;
   Actions effects;          // `fix` is set by the engine for every rule that fires
+  bool anyTarget = false;   // holds on every use target (its `when` names the view)
+  std::vector<Cond> when{}; // tested when the rule's turn comes, after the rules before it
 };
 
 struct PanelDef {
   int number = 0;           // clip "panel"+number+"_mc", close button "close"+number
   int item = 0;
+  std::string className;    // a PropDef when the panel itself has frames; empty: one plain frame
   stage::Art art;
   std::vector<ChildDef> children;
   Actions onOpen;           // the room's steps on opening
@@ -185,6 +197,30 @@ struct RecordDef {
   std::vector<std::string> orderNumbers;// "cn1".."cn3"
 };
 
+// What an engine variant changes of the standard engine: the names it gives its pieces, its
+// bar, how taps and the selection behave and how its panels move. The defaults are the standard
+// engine.
+struct EngineVariant {
+  std::string pickupPrefix = "object";  // pickups: prefix + item
+  std::string takenPrefix = "n";        // taken flags: prefix + item
+  std::string backButton = "backbtn";   // placed on the zoom views unless a room child has the name
+  std::string panelBlocker = "panel_stop";
+  std::string panelPrefix = "panel", panelSuffix = "_mc";  // panels: prefix + number + suffix
+  std::string closePrefix = "close";                       // their close buttons: prefix + number
+  double panelInX = layout::kPanelInX, panelInY = layout::kPanelInY;
+  double panelOutX = layout::kPanelOutX, panelOutY = layout::kPanelOutY;
+  double panelInMs = layout::kPanelSlideMs, panelOutMs = layout::kPanelSlideMs;
+
+  int slots = 30;         // the bar's slots
+  bool pagedBar = true;   // else every slot shows at once and the arrows do nothing
+  bool tapOnClick = false;       // the room's taps react on release over the tappable, not on press
+  bool startAtOnce = false;      // the main view runs the start-up itself, not after startDelayMs
+  // The selection stays through a use, a consume and a panel's opening and closing; only an
+  // icon tap or a table writing `dummy` changes it. Use rules then see the selection as the
+  // rules before them left it.
+  bool stickySelection = false;
+};
+
 using Hook = std::function<void(Room&)>;
 
 struct RoomDef {
@@ -195,6 +231,7 @@ struct RoomDef {
   double stepDelayMs = 300;
   bool keepDetachedWork = false;  // levels 1, 6-9: a detached prop's delays still run
   bool startsCounter = true;      // false for a downloaded room: the shell starts its counter
+  EngineVariant engine;
   bool tilt = false;
   Actions tiltStep;
 
@@ -204,12 +241,15 @@ struct RoomDef {
 
   std::vector<std::string> zoomarr;   // hotspot n ("hit"+n) shows zoomarr[n]; [0] is ""
   std::vector<ViewDef> views;         // frame 1 is views[0]
+  std::vector<ChildDef> roomChildren; // on every view for the room's life, under the panels
   std::vector<ShortcutDef> shortcuts;
   std::vector<ItemDef> items;         // ids 1..itemCount
   std::vector<UseRuleDef> useRules;   // tested in order
   std::vector<PanelDef> panels;
   Actions collectSteps;               // after the taken flag is set, before storing
   Actions selectSteps;                // the room's own steps in selection
+  std::map<int, Actions> iconOver;    // the pointer came over the item's icon
+  Actions iconOut;                    // the pointer left an icon
   std::map<int, std::string> selectionFlags;  // item -> a flag true exactly while it is selected
   std::map<std::string, Actions> functions;  // freefun1.., tweeningFunc2, restore groups
   std::vector<PropDef> props;

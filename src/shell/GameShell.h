@@ -36,6 +36,7 @@ class GameShell {
   virtual void interAdFun() = 0;                      // interstitial if ready, else load one
   virtual void gotoPage(const std::string& label) = 0;  // "escapepage", "scorepage", "playPage"
   virtual void stopAllSound() = 0;
+  virtual void openLink(const std::string& url) { (void)url; }  // in the browser, a new window
 
   // randomNumber
   virtual std::vector<int> generateRandom(int lo, int hi) = 0;

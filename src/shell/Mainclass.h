@@ -41,6 +41,7 @@ class Mainclass : public stage::Clip, public GameShell {
   void interAdFun() override;
   void gotoPage(const std::string& label) override;
   void stopAllSound() override;
+  void openLink(const std::string& url) override;
   std::vector<int> generateRandom(int lo, int hi) override;
   std::vector<std::string> randomize(const std::vector<std::string>& list) override;
   using GameShell::randomize;

@@ -59,6 +59,8 @@ void Mainclass::startMusicLoop() {
 
 void Mainclass::stopAllSound() { device_.audio->stopAll(); }
 
+void Mainclass::openLink(const std::string& url) { device_.platform->openLink(url); }
+
 void Mainclass::toggleMute(stage::Clip& toggle) {
   if (toggle.currentFrame() == 1) {
     pauseSoundVar = soundVar = true;

@@ -267,12 +267,19 @@ class Checker {
     actions(a.then, ctx, at + ".then");
     actions(a.otherwise, ctx, at + ".otherwise");
     switch (a.op) {
-      case Op::Hold: case Op::InterAd: case Op::If: case Op::ClearGlows: case Op::OnRelease: break;
+      case Op::Hold: case Op::InterAd: case Op::If: case Op::ClearGlows: case Op::OnRelease: case Op::Later:
+      case Op::NextMainView:
+        break;
       case Op::Pickup: case Op::HideTaken:
         needItem(a.value, at + ".value");
-        needChild(ctx, "object" + std::to_string(a.value), at);
+        if (a.path.empty()) needChild(ctx, "object" + std::to_string(a.value), at);
+        else resolve(a.path, ctx, at + ".path");
         break;
-      case Op::UseTarget: needChild(ctx, "hitobj" + std::to_string(a.value), at); break;
+      case Op::UseTarget:
+        if (a.path.empty()) needChild(ctx, "hitobj" + std::to_string(a.value), at);
+        else resolve(a.path, ctx, at + ".path");
+        break;
+      case Op::Store: needItem(a.value, at + ".value"); break;
       case Op::Click: resolve(a.path, ctx, at + ".path"); break;
       case Op::Step:
         needFrame(ctx, a.value, at + ".value");

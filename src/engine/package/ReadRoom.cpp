@@ -24,9 +24,9 @@ struct OpEntry {
 
 const OpEntry kOps[] = {
     {"hold", Op::Hold, 0},
-    {"pickup", Op::Pickup, kValue},
+    {"pickup", Op::Pickup, kValue | kPath},
     {"hideTaken", Op::HideTaken, kValue},
-    {"useTarget", Op::UseTarget, kValue},
+    {"useTarget", Op::UseTarget, kValue | kPath},
     {"click", Op::Click, kPath | kThen},
     {"step", Op::Step, kValue | kNumber | kWhen | kAnyOf | kElse},
     {"setFlag", Op::SetFlag, kName},
@@ -35,7 +35,7 @@ const OpEntry kOps[] = {
     {"addTo", Op::AddTo, kName | kValue},
     {"if", Op::If, kWhen | kAnyOf | kThen | kOtherwise},
     {"goto", Op::Goto, kPath | kValue},
-    {"nextFrame", Op::NextFrame, kPath},
+    {"nextFrame", Op::NextFrame, kPath | kValue},
     {"show", Op::Show, kPath},
     {"hide", Op::Hide, kPath},
     {"alpha", Op::Alpha, kPath | kNumber},
@@ -52,6 +52,9 @@ const OpEntry kOps[] = {
     {"exit", Op::Exit, 0},
     {"clearGlows", Op::ClearGlows, 0},
     {"onRelease", Op::OnRelease, kThen},
+    {"store", Op::Store, kValue},
+    {"later", Op::Later, kNumber | kThen},
+    {"nextMainView", Op::NextMainView, 0},
 };
 
 struct TestEntry {
@@ -191,7 +194,7 @@ Action readAction(const JsonNode& n) {
   if (auto p = n.opt("value")) a.value = p->integer(-kIntMax, kIntMax);
   if (auto p = n.opt("elseValue")) a.elseValue = p->integer(-kIntMax, kIntMax);
   if (auto p = n.opt("number"))
-    a.number = a.op == Op::Step ? p->number(0, L::kDelayMs) : p->number(-kIntMax, kIntMax);
+    a.number = a.op == Op::Step || a.op == Op::Later ? p->number(0, L::kDelayMs) : p->number(-kIntMax, kIntMax);
   if (auto p = n.opt("when")) a.when = readConds(*p);
   a.anyOf = n.booleanOr("anyOf", false);
   if (auto p = n.opt("then")) a.then = readActions(*p);
@@ -350,10 +353,12 @@ ItemDef readItem(const JsonNode& n) {
 }
 
 UseRuleDef readUseRule(const JsonNode& n) {
-  n.only({"item", "target", "effects"});
+  n.only({"item", "target", "anyTarget", "when", "effects"});
   UseRuleDef u;
   u.item = n.at("item").integer(1, static_cast<int>(L::kItems));
-  u.target = n.at("target").integer(1, 999);
+  u.anyTarget = n.booleanOr("anyTarget", false);
+  if (!u.anyTarget || n.has("target")) u.target = n.at("target").integer(1, 999);
+  if (auto w = n.opt("when")) u.when = readConds(*w);
   u.effects = actionsOr(n, "effects");
   return u;
 }
