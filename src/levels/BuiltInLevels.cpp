@@ -1,6 +1,7 @@
 #include "levels/BuiltInLevels.h"
 
 #include "engine/Room.h"
+#include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
 #include "levels/level3/Level3.h"
 #include "puzzles/StandardPuzzles.h"
@@ -8,6 +9,7 @@
 namespace levels {
 
 void registerBuiltInLevels(stage::ClassRegistry& registry) {
+  engine::registerRoom(registry, level1::roomDef(), &puzzles::standardPuzzles());
   engine::registerRoom(registry, level2::roomDef(), &puzzles::standardPuzzles());
   engine::registerRoom(registry, level3::roomDef(), &puzzles::standardPuzzles());
 }

@@ -1,0 +1,74 @@
+// Room 1's four dial locks, built into its views. A dial counts as right only when it lands on
+// its target while the lock's gate holds; a check runs a short while after every tap, and opens
+// the lock once the gate and all three dials are right.
+
+#include "levels/level1/Layout.h"
+#include "levels/level1/Parts.h"
+#include "props/Kinds.h"
+
+namespace levels::level1 {
+
+using namespace engine;
+
+namespace {
+
+struct Lock {
+  const char* view;
+  const char* function;  // the view script's part that arms the dials
+  const char* dial;      // dial names: dial + 1..3
+  const char* dialFlag;  // their flags: dialFlag + 1..3
+  int target[3];
+  const char* gate;
+  double checkDelay[3];
+  const char* check;
+  const char* solvedFlag;
+  const char* successView;
+  bool entryCheck;
+  const char* symbol;    // what the dials show
+};
+
+const Lock kLocks[] = {
+    {"zs9", "scissorLock", "scissor", "scissorVar", {2, 1, 3}, "d6", {300, 300, 300}, "solvePuz1Func", "d7", "zs8",
+     true, "scissors"},
+    {"zs11", "bladeLock", "blade", "bladeVar", {3, 1, 2}, "d8", {200, 200, 100}, "solvePuz2Func", "d9", "zs10", true,
+     "blades"},
+    {"zs14", "bottleLock", "bottle", "bottleVar", {3, 2, 1}, "d11", {300, 300, 300}, "solvePuz3", "d12", "zs13", true,
+     "bottles"},
+    {"zs19", "firstAidLock", "firstAidObj", "firstAidObjVar", {3, 3, 3}, "dummyVar8", {300, 300, 300}, "solvePuz4Func",
+     "d13", "zs18", false, "crosses"},
+};
+
+PropDef dialClass(const Lock& lock) {
+  const std::string s = lock.symbol;
+  return props::prop(std::string("dial_") + lock.symbol, "", 150, 150, colour::tappable,
+                     {"1 " + s.substr(0, s.size() - 1), "2 " + s, "3 " + s});
+}
+
+}  // namespace
+
+void addLocks(RoomDef& room) {
+  for (const Lock& lock : kLocks) {
+    room.props.push_back(dialClass(lock));
+    Actions arm;
+    for (int k = 1; k <= 3; ++k) {
+      const std::string dial = lock.dial + std::to_string(k);
+      const std::string flag = lock.dialFlag + std::to_string(k);
+      const int target = lock.target[k - 1];
+      if (lock.entryCheck) arm.push_back(when({frameIs(dial, target)}, {set(flag)}));
+      arm.push_back(click(dial, {clear(flag), nextFrameWrapping(dial), when({frameIs(dial, target), is(lock.gate)}, {set(flag)}),
+                                 later(lock.checkDelay[k - 1], {call(lock.check)})}));
+    }
+    room.functions[lock.function] = arm;
+    room.functions[lock.check] = {
+        when({is(lock.gate), is(std::string(lock.dialFlag) + "1"), is(std::string(lock.dialFlag) + "2"),
+              is(std::string(lock.dialFlag) + "3")},
+             {set(lock.solvedFlag), view(lock.successView)})};
+    for (ViewDef& v : room.views) {
+      if (v.label != lock.view) continue;
+      for (int k = 1; k <= 3; ++k)
+        v.children.push_back(place(lock.dial + std::to_string(k), std::string("dial_") + lock.symbol, 375 + 200 * (k - 1), 360));
+    }
+  }
+}
+
+}  // namespace levels::level1

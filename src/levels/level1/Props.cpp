@@ -1,0 +1,235 @@
+// The props of room 1's zoom views and examine panels: what each frame shows and does. The room
+// wires their use targets itself (in the view scripts and panel openings); a prop only steps its
+// frames, offers its pickups and view links and sets the flags its frames stand for.
+
+#include "levels/level1/Layout.h"
+#include "levels/level1/Parts.h"
+#include "props/ClosedContainer.h"
+#include "props/Kinds.h"
+
+namespace levels::level1 {
+
+using namespace engine;
+using props::closedContainer;
+using props::holds;
+using props::on;
+using props::prop;
+using props::timedRun;
+
+namespace {
+
+// The four pictures of the dark views: dark on frame 1, lit on frame 2.
+PropDef cigarettePicture() {
+  PropDef p = prop("cxbcbzcv_1080", "StateCopy", 520, 300, colour::dark, {"the corner - dark", "the corner - lit"});
+  p.children = {thing(1, 0, 40, "cigarette")};
+  on(p, 2, {when({is("temp1")}, {hide("thing1")})});
+  return p;
+}
+
+PropDef dustbinView() {
+  PropDef p = prop("zs2Dark", "", 560, 360, colour::dark, {"the dustbin's corner - dark", "the dustbin's corner - lit"});
+  p.children = {place("dustBin", "cxbzcbzxvczccopy_1084", 0, 30)};
+  return p;
+}
+
+// The dustbin takes the waste, the cigarette and two tissues; the last tissue turns the lights on.
+PropDef dustbin() {
+  PropDef p = prop("cxbzcbzxvczccopy_1084", "UseTargetClip", 300, 200, colour::fixture,
+                   {"dustbin - empty", "dustbin - waste in", "dustbin - cigarette going in", "dustbin - cigarette in",
+                    "dustbin - one tissue in", "dustbin - last tissue in", "dustbin - closed"});
+  p.children = {boxAt("tissueHit", 0, 55, 170, 40, colour::target, "tissue slot", 2, 7)};
+  on(p, 2, {when({isnt("dummyVar2")}, {set("dummyVar2"), useTargetAt("tissueHit")}), clearGlows()});
+  on(p, 3, {step(4, 400)});
+  on(p, 4, {when({is("d2")}, {useTargetAt("tissueHit")}), clearGlows()});
+  on(p, 5, {set("dummyVar21"), select(4)});
+  on(p, 6, {step(7)});
+  on(p, 7, {clearGlows(),
+            later(300, {when({isnt("dummyVar1")}, {set("dummyVar1"), set("lightsOn"), view("bg1")})})});
+  return p;
+}
+
+PropDef tissueStandView() {
+  PropDef p = prop("Symbol119_1086", "StateCopy", 520, 300, colour::dark, {"the tissue stand - dark", "the tissue stand - lit"});
+  p.children = {place("tissueStand", "tissueStandZoom", 0, 30)};
+  on(p, 2, {hide("tissueStand.tissue1"), hide("tissueStand.tissue2")});
+  return p;
+}
+
+PropDef tissueStandZoom() {
+  PropDef p = prop("tissueStandZoom", "", 400, 120, colour::fixture, {"tissue stand"});
+  p.children = {boxAt("tissue1", -100, 20, 150, 44, colour::item, "tissue: take"),
+                boxAt("tissue2", 100, 20, 150, 44, colour::item, "tissue: take")};
+  return p;
+}
+
+PropDef floorView() {
+  PropDef p = prop("Symbol14_1089", "PickupHolder", 1000, 420, colour::dark, {"the floor - dark", "the floor - lit"});
+  for (int k = 1; k <= 9; ++k)
+    p.children.push_back(boxAt("waste" + std::to_string(k), -440 + 110 * (k - 1), -120, 100, 44, colour::item,
+                               "waste: take"));
+  p.children.push_back(thing(4, 0, 60, "plunger", 2, 2));
+  p.children.push_back(picture("plungerShad", 0, 105, "the plunger's shadow", 2, 2));
+  on(p, 2, {pickup(4), when({is("temp4")}, {hide("thing4"), hide("plungerShad")})});
+  return p;
+}
+
+// The plunger clears it; the soapy brush's run scrubs it clean, hiding the back button meanwhile.
+PropDef bathtub() {
+  PropDef p = prop("_24224copy4_1097", "UseTargetClip", 520, 300, colour::fixture,
+                   {"bathtub - clogged", "bathtub - drained", "bathtub - scrubbing 1", "bathtub - scrubbing 2",
+                    "bathtub - scrubbing 3", "bathtub - scrubbing 4", "bathtub - clean"});
+  p.children = {picture("b", -120, 60, "dirt", 0, 0), picture("duck", 120, 60, "a duck", 0, 0),
+                tapChild("puzHit1", 0, 110, "look under the tub", 7, 7)};
+  for (int f = 3; f <= 6; ++f) on(p, f, {hide("@bck_btn"), step(f + 1)});
+  on(p, 7, {show("@bck_btn"), when({is("dummyVar42")}, {hide("b")}), set("d6"), click("puzHit1", {view("zs6")})});
+  return p;
+}
+
+PropDef scissorDrawer() {
+  PropDef p = prop("zxcxbzccopy4_1109", "PickupHolder", 420, 180, colour::fixture, {"drawer - locked", "drawer - open"});
+  p.children = {thing(8, 0, 30, "tweezers", 2, 2)};
+  holds(p, 2, {8});
+  return p;
+}
+
+PropDef bladeCupboard() {
+  PropDef p = prop("hcvxvc_841", "ClosedContainer", 240, 110, colour::fixture,
+                   {"blade cupboard - locked", "blade cupboard - open"});
+  p.children = {tapChild("puzHit2", 0, 25, "the lock", 1, 1), thing(11, 0, 25, "razor", 2, 2)};
+  return closedContainer(p, {"puzHit2", "zs11", 2, 11, {}, {}});
+}
+
+PropDef firstAidBox() {
+  PropDef p = prop("zcxzbcxc_852", "ClosedContainer", 240, 110, colour::fixture,
+                   {"first-aid box - locked", "first-aid box - open"});
+  p.children = {tapChild("puzHit4", 0, 25, "the lock", 1, 1), thing(16, 0, 25, "band-aid box", 2, 2)};
+  return closedContainer(p, {"puzHit4", "zs19", 2, 16, {}, {}});
+}
+
+PropDef basket() {
+  PropDef p = prop("xbcbvx_845", "ClickStepClip", 260, 110, colour::fixture,
+                   {"basket - full of cloths", "basket - one cloth moved", "basket - both cloths moved"});
+  p.children = {boxAt("cloth1", -62, 25, 116, 44, colour::tappable, "move a cloth", 1, 1),
+                boxAt("cloth2", 62, 25, 116, 44, colour::tappable, "move a cloth", 1, 2),
+                thing(15, 0, 25, "towel", 3, 3)};
+  on(p, 2, {set("dummyVar19"), click("cloth2", {go(3)})});
+  on(p, 3, {set("dummyVar20"), pickup(15)});
+  return p;
+}
+
+PropDef shampooCupboard() {
+  PropDef p = prop("shampooCupboard", "", 640, 300, colour::fixture, {"shampoo cupboard"});
+  p.children = {place("leftDoor", "bxcxzxc_1131", -160, 20), place("rightDoor", "uiopvhp_1125", 160, 20)};
+  return p;
+}
+
+PropDef rightDoor() {
+  PropDef p = prop("uiopvhp_1125", "ClosedContainer", 280, 200, colour::fixture,
+                   {"right door - locked", "right door - open"});
+  p.children = {tapChild("puzHit3", 0, 40, "the lock", 1, 1), thing(14, 0, 40, "shampoo", 2, 2)};
+  return closedContainer(p, {"puzHit3", "zs14", 2, 14, {}, {}});
+}
+
+PropDef leftDoor() {
+  PropDef p = prop("bxcxzxc_1131", "UseTargetClip", 280, 200, colour::fixture,
+                   {"left door - locked: use the key", "left door - the key turns", "left door - open"});
+  p.children = {thing(18, 0, 40, "manicure kit", 3, 3)};
+  on(p, 2, {later(300, {set("d15"), go(3)})});
+  holds(p, 3, {18});
+  return p;
+}
+
+PropDef mirror() {
+  PropDef p = prop("xbvvxvxvxv_1136", "UseTargetClip", 440, 300, colour::fixture,
+                   {"mirror - steamed over", "mirror - shampoo on", "mirror - the towel wipes", "mirror - a clue shows"});
+  p.children = {picture("shampoo", -100, 60, "shampoo", 2, 4), picture("towel", 100, 60, "towel", 3, 4),
+                tapChild("puzHit4", 0, 115, "read the clue", 4, 4)};
+  on(p, 2, {set("d17"), when({isnt("dummyVar18")}, {later(300, {hide("shampoo"), set("dummyVar18")})}),
+            when({is("dummyVar18")}, {hide("shampoo")})});
+  on(p, 3, {step(4)});
+  on(p, 4, {when({isnt("dummyVar8")}, {set("dummyVar8")}), hide("towel"), click("puzHit4", {view("zs16")})});
+  return p;
+}
+
+// Panel contents.
+PropDef bidet() {
+  PropDef p = prop("sdfasfaesf_920", "UseTargetClip", 360, 240, colour::fixture,
+                   {"model bidet - tap to turn it", "model bidet - turned", "model bidet - the tweezers pull",
+                    "model bidet - a cloth inside"});
+  p.children = {boxAt("bidet1", 0, 40, 170, 44, colour::target, "its drain: use item"), thing(10, 0, 95, "cloth", 4, 4)};
+  on(p, 3, {later(300, {when({isnt("temp10")}, {go(4)})})});
+  on(p, 4, {pickup(10)});
+  return p;
+}
+
+PropDef footMat() {
+  PropDef p = prop("asdadrewr_925", "UseTargetClip", 360, 240, colour::fixture,
+                   {"foot mat - sewn shut: use item", "foot mat - cutting", "foot mat - cut open"});
+  p.children = {place("openedMat", "openedMat", 0, 40, 3, 3)};
+  on(p, 2, {step(3)});
+  on(p, 3, {hide("openedMat.raz"), set("d11")});
+  return p;
+}
+
+PropDef openedMat() {
+  PropDef p = prop("openedMat", "", 260, 90, colour::picture, {"inside: the code 3 - 2 - 1"});
+  p.children = {picture("raz", 0, 30, "razor blade", 0, 0, 110, 24)};
+  return p;
+}
+
+PropDef razor() {
+  PropDef p = prop("daaswqdwqae3_945", "PickupHolder", 320, 200, colour::fixture, {"razor - tap to open", "razor - open"});
+  p.children = {thing(13, 0, 50, "razor blade", 2, 2)};
+  holds(p, 2, {13});
+  return p;
+}
+
+PropDef bandAid() {
+  PropDef p = prop("sdqdrfqer_930", "ClickStepClip", 320, 200, colour::fixture,
+                   {"band-aid box - tap to open", "band-aid box - opening", "band-aid box - lid up",
+                    "band-aid box - open"});
+  p.children = {thing(17, 0, 50, "key", 4, 4)};
+  on(p, 2, {later(300, {set("dummyVar17"), go(3)})});
+  on(p, 3, {step(4)});
+  holds(p, 4, {17});
+  return p;
+}
+
+PropDef manicureKit() {
+  PropDef p = prop("fwerfwer234_938", "PickupHolder", 320, 200, colour::fixture,
+                   {"manicure kit - tap to open", "manicure kit - open"});
+  p.children = {thing(19, 0, 50, "nail file", 2, 2)};
+  holds(p, 2, {19});
+  return p;
+}
+
+PropDef clueCloth() {
+  return prop("clueCloth", "", 320, 200, colour::fixture, {"clue cloth - tap to unfold", "clue cloth - 3 - 1 - 2"});
+}
+
+// Panel 5 itself changes frames: the soap, the soap with the brush on it, the soapy brush.
+PropDef soapPanel() {
+  PropDef p = prop("panel5", "", 860, 560, colour::panel,
+                   {"panel: soap", "panel: soap with the brush", "panel: the soapy brush"});
+  p.art = centred(860, 560, colour::panel, "");
+  p.captions = {"", "", ""};
+  p.children = {boxAt("title", -90, -245, 520, 34, colour::panel, "item 5 - soap", 1, 1),
+                boxAt("title", -90, -245, 520, 34, colour::panel, "item 5 - soap, the brush on it", 2, 2),
+                boxAt("title", -90, -245, 520, 34, colour::panel, "item 5 - the brush is soapy", 3, 3),
+                boxAt("soap", 0, -40, 260, 80, colour::target, "soap: use item"),
+                boxAt("soapyBrush", 0, 80, 220, 50, colour::tappable, "rub the brush", 2, 3),
+                thing(7, 0, 170, "soapy brush", 3, 3)};
+  return p;
+}
+
+}  // namespace
+
+void addProps(RoomDef& room) {
+  for (PropDef p : {cigarettePicture(), dustbinView(), dustbin(), tissueStandView(), tissueStandZoom(), floorView(),
+                    bathtub(), scissorDrawer(), bladeCupboard(), firstAidBox(), basket(), shampooCupboard(),
+                    rightDoor(), leftDoor(), mirror(), bidet(), footMat(), openedMat(), razor(), bandAid(),
+                    manicureKit(), clueCloth(), soapPanel()})
+    room.props.push_back(std::move(p));
+}
+
+}  // namespace levels::level1
