@@ -98,7 +98,8 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       }
       break;
     case Op::Step: {
-      stage::Stage* st = context.stage();
+      // A prop whose view was left asks through the room, where the room lets its work run on.
+      stage::Stage* st = context.stage() ? context.stage() : def_->keepDetachedWork ? stage() : nullptr;
       if (!st) break;
       auto ctx = std::static_pointer_cast<stage::Clip>(context.shared_from_this());
       auto tables = catalogue_;
@@ -169,7 +170,7 @@ void Room::runOne(const Action& a, stage::Clip& context) {
     case Op::Store: store(a.value); break;
     case Op::NextMainView: nextRoomFunc(); break;
     case Op::Later: {
-      stage::Stage* st = context.stage();
+      stage::Stage* st = context.stage() ? context.stage() : def_->keepDetachedWork ? stage() : nullptr;
       if (!st) break;
       auto ctx = std::static_pointer_cast<stage::Clip>(context.shared_from_this());
       std::weak_ptr<Room> me = std::static_pointer_cast<Room>(shared_from_this());
