@@ -44,7 +44,10 @@ PropDef dustbin() {
   on(p, 5, {set("dummyVar21"), select(4)});
   on(p, 6, {step(7)});
   on(p, 7, {clearGlows(),
-            later(300, {when({isnt("dummyVar1")}, {set("dummyVar1"), set("lightsOn"), view("bg1")})})});
+            later(300, {when({isnt("dummyVar1")},
+                             // Left for "bg1" meanwhile: that view is not shown anew, so light its scene.
+                             {set("dummyVar1"), set("lightsOn"), when({viewIs("bg1")}, {goTo("@view1", 2)}),
+                              view("bg1")})})});
   return p;
 }
 
