@@ -18,6 +18,7 @@
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
 #include "engine/package/Package.h"
+#include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
 #include "levels/level3/Level3.h"
 #include "puzzles/StandardPuzzles.h"
@@ -40,6 +41,7 @@ std::shared_ptr<const engine::RoomDef> packaged() {
 }
 
 const RoomTables kRooms[] = {
+    {"level1", levels::level1::roomDef},
     {"level2", levels::level2::roomDef},
     {"level3", levels::level3::roomDef},
     {"level10", packaged<10>},
@@ -55,17 +57,19 @@ void tappables(stage::DisplayObject& obj, std::vector<stage::DisplayObject*>& ou
 std::string broken(const engine::Room& room) {
   engine::InventoryBar& bar = room.inventory();
   int k = 1;
-  for (; k <= 30 && bar.slot(k).free == 1; ++k) {
+  const int slots = bar.slotCount();
+  for (; k <= slots && bar.slot(k).free == 1; ++k) {
     engine::Prop* icon = bar.icon(bar.slot(k).objId);
     if (!icon || icon->refid != k) return "slot " + std::to_string(k) + " and its icon disagree";
     if (icon->x != bar.slot(k).x || icon->y != bar.slot(k).y) return "icon off its slot " + std::to_string(k);
   }
-  for (int rest = k; rest <= 30; ++rest)
+  for (int rest = k; rest <= slots; ++rest)
     if (bar.slot(rest).free != 0) return "slot " + std::to_string(rest) + " held after a gap";
-  int icons = 0, slots = 0;
+  int icons = 0, glowingSlots = 0;
   for (int n = 1; n <= room.def().itemCount; ++n) icons += !bar.icon(n)->filters.empty();
-  for (int s = 1; s <= 30; ++s) slots += !bar.slot(s).filters.empty();
-  if (icons > 1 || slots > 1) return std::to_string(icons) + " icons and " + std::to_string(slots) + " slots glow";
+  for (int s = 1; s <= slots; ++s) glowingSlots += !bar.slot(s).filters.empty();
+  if (icons > 1 || glowingSlots > 1)
+    return std::to_string(icons) + " icons and " + std::to_string(glowingSlots) + " slots glow";
   return "";
 }
 

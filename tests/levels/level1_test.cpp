@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include "engine/InventoryBar.h"
+#include "engine/Prop.h"
+#include "engine/ScriptPlayer.h"
+#include "engine/Validate.h"
+#include "levels/level1/Level1.h"
+#include "stage/TextField.h"
+
+namespace {
+
+using enginetest::RoomFixture;
+
+TEST(Level1, TablesAreSound) {
+  auto faults = engine::validate(*levels::level1::roomDef(), &puzzles::standardPuzzles());
+  std::string all;
+  for (auto& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << all;
+}
+
+TEST(Level1, WalkthroughPlaysToTheEscape) {
+  RoomFixture f(levels::level1::roomDef());
+  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level1.script"), "");
+  EXPECT_EQ(f.shell->scoreCalls, 1);
+  EXPECT_EQ(f.shell->incCalls, 1);
+  EXPECT_EQ(f.shell->counterStarts, 1);
+}
+
+// Room 1 started (it starts at once), with what a test needs at hand.
+struct Room1 : RoomFixture {
+  Room1() : RoomFixture(levels::level1::roomDef()) { wait(50); }
+
+  engine::InventoryBar& bar() { return room->inventory(); }
+  std::vector<int> held() {
+    std::vector<int> out;
+    for (int k = 1; k <= bar().slotCount() && bar().slot(k).free == 1; ++k) out.push_back(bar().slot(k).objId);
+    return out;
+  }
+  void go(const std::string& label) { room->showView(label); }
+  void ok(const std::string& path) { ASSERT_EQ(tap(path), ""); }
+  void select(int item) { ok("bgClip.inventory.obj" + std::to_string(item)); }
+
+  // The dark phase up to the last tissue: waste, cigarette, the first tissue in.
+  void upToTheLastTissue() {
+    go("zs4");
+    ok("bgClip.dark.waste1");
+    go("zs3");
+    ok("bgClip.dark.tissueStand.tissue1");
+    ok("bgClip.dark.tissueStand.tissue2");
+    go("zs1");
+    ok("bgClip.dark.thing1");
+    go("zs2");
+    select(2);
+    ok("bgClip.dark.dustBin");
+    select(1);
+    ok("bgClip.dark.dustBin");
+    wait(400);
+    select(3);
+    ok("bgClip.dark.dustBin");
+  }
+};
+
+TEST(Level1Bar, SixSlotsAllShownAndNoPages) {
+  Room1 f;
+  EXPECT_EQ(f.bar().slotCount(), 6);
+  EXPECT_FALSE(f.bar().paged());
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(f.find("bgClip.inventory.pos" + std::to_string(k))->stageBounds().w > 0);
+  EXPECT_DOUBLE_EQ(f.find("bgClip.inventory.next_inv")->alpha, 0.6);
+  EXPECT_FALSE(f.find("bgClip.inventory.next_hit")->visible);
+}
+
+// Collects, consumes and replacements on the bar (items given by their ids; "-N" consumes N).
+TEST(Level1Bar, CollectConsumeAndReplacement) {
+  struct Case {
+    const char* what;
+    std::vector<int> steps;
+    std::vector<int> bar;
+  };
+  const Case cases[] = {
+      {"consume slot 2 of 3: slot 3 moves down", {4, 5, 6, -5}, {4, 6}},
+      {"consume slot 1 of 5: all move down one", {4, 5, 6, 9, 12, -4}, {5, 6, 9, 12}},
+      {"item 7 takes item 5 out first", {4, 5, 6, 7}, {4, 6, 7}},
+      {"item 13 takes item 11 out first", {11, 13}, {13}},
+      {"a seventh item finds no slot", {4, 5, 6, 8, 9, 10, 12}, {4, 5, 6, 8, 9, 10}},
+  };
+  for (const Case& c : cases) {
+    Room1 f;
+    for (int s : c.steps) s > 0 ? f.room->addfun(s) : f.room->consume(-s);
+    EXPECT_EQ(f.held(), c.bar) << c.what;
+    for (size_t k = 0; k < c.bar.size(); ++k)
+      EXPECT_EQ(f.room->icon(c.bar[k])->refid, static_cast<int>(k + 1)) << c.what;
+  }
+}
+
+TEST(Level1Bar, StackedPiecesShareOneSlotAndTheTagCountsTissues) {
+  Room1 f;
+  f.go("zs3");
+  f.ok("bgClip.dark.tissueStand.tissue1");
+  f.go("zs1");
+  f.ok("bgClip.dark.thing1");
+  f.go("zs3");
+  stage::Point icon3 = f.find("bgClip.inventory.obj3")->stageBounds().centre();
+  f.stage.pointerMove(icon3);
+  auto* text = dynamic_cast<stage::TextField*>(f.find("bgClip.nameMc.nameText"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(f.find("bgClip.nameMc")->visible);
+  EXPECT_EQ(text->text, "1tissue");
+  f.stage.pointerMove({10, 10});
+  EXPECT_FALSE(f.find("bgClip.nameMc")->visible);
+  f.ok("bgClip.dark.tissueStand.tissue2");
+  EXPECT_EQ(f.held(), (std::vector<int>{3, 1}));
+  f.stage.pointerMove(icon3);
+  EXPECT_EQ(text->text, "2tissues");
+  f.stage.pointerMove(f.find("bgClip.inventory.obj1")->stageBounds().centre());
+  EXPECT_FALSE(f.find("bgClip.nameMc")->visible);
+
+  f.go("zs4");
+  for (int k = 1; k <= 9; ++k) f.ok("bgClip.dark.waste" + std::to_string(k));
+  EXPECT_EQ(f.flag("wasteCount"), "9");
+  EXPECT_EQ(f.held(), (std::vector<int>{3, 1, 2}));
+  // Pieces left on a later visit stay, but do not react.
+  Room1 g;
+  g.go("zs4");
+  g.ok("bgClip.dark.waste1");
+  g.go("bg1");
+  g.go("zs4");
+  EXPECT_TRUE(g.find("bgClip.dark.waste2")->visible);
+  EXPECT_FALSE(g.find("bgClip.dark.waste2")->handCursor);
+}
+
+TEST(Level1Dark, OneTissueAtATimeAndTheLightsComeOnEvenIfTheBinIsLeft) {
+  Room1 f;
+  f.upToTheLastTissue();
+  EXPECT_EQ(f.frame("bgClip.dark.dustBin"), 5);
+  EXPECT_EQ(f.flag("tissueCount"), "1");
+  EXPECT_EQ(f.flag("dummy"), "4");  // the same tap did not put the second tissue in
+  EXPECT_EQ(f.held(), (std::vector<int>{3}));
+  f.select(3);
+  f.ok("bgClip.dark.dustBin");
+  EXPECT_EQ(f.frame("bgClip.dark.dustBin"), 6);
+  EXPECT_EQ(f.shell->ads, 1);
+  EXPECT_TRUE(f.held().empty());
+  f.ok("bgClip.bck_btn");  // leaving the bin before its last steps
+  f.wait(650);
+  EXPECT_EQ(f.flag("lightsOn"), "true");
+  EXPECT_EQ(f.view(), "bg1");
+  EXPECT_EQ(f.frame("bgClip.view1"), 2);
+}
+
+TEST(Level1Dark, StepsOutOfOrderChangeNothing) {
+  Room1 f;
+  f.go("zs1");
+  f.ok("bgClip.dark.thing1");
+  f.go("zs2");
+  f.select(1);
+  f.ok("bgClip.dark.dustBin");  // the cigarette before the waste
+  EXPECT_EQ(f.flag("d2"), "false");
+  EXPECT_EQ(f.held(), (std::vector<int>{1}));
+}
+
+TEST(Level1Navigation, MainViewsSwitchAndBackLeadsToTheMainViewOfTheTable) {
+  Room1 f;
+  EXPECT_EQ(f.flag("nextArray"), "[bg2]");
+  f.ok("bgClip.nextRoom");
+  EXPECT_EQ(f.view(), "bg2");
+  EXPECT_EQ(f.flag("nextArray"), "[bg1]");
+  f.ok("bgClip.prevRoom");
+  EXPECT_EQ(f.view(), "bg1");
+  f.room->setFlag("lightsOn");
+  f.go("zs8");
+  f.ok("bgClip.puzHit2");
+  EXPECT_EQ(f.view(), "zs9");
+  f.ok("bgClip.bck_btn");
+  EXPECT_EQ(f.view(), "bg2");
+  EXPECT_EQ(f.shell->counterStarts, 1);
+}
+
+struct LockCase {
+  const char* view;
+  const char* dial;
+  const char* gate;
+  std::vector<int> taps;  // dial numbers tapped, in order
+  double checkAfterMs;
+  const char* solved;
+  const char* success;
+};
+
+TEST(Level1Locks, EachOpensOnItsCodeOnlyWithItsGate) {
+  const LockCase cases[] = {
+      {"zs9", "scissor", "d6", {1, 3, 3}, 300, "d7", "zs8"},
+      {"zs11", "blade", "d8", {1, 1, 3}, 100, "d9", "zs10"},
+      {"zs14", "bottle", "d11", {1, 1, 2}, 300, "d12", "zs13"},
+      {"zs19", "firstAidObj", "dummyVar8", {1, 1, 2, 2, 3, 3}, 300, "d13", "zs18"},
+  };
+  for (const LockCase& c : cases)
+    for (bool gate : {true, false}) {
+      Room1 f;
+      f.room->setFlag("lightsOn");
+      if (gate) f.room->setFlag(c.gate);
+      f.go(c.view);
+      for (int k : c.taps) f.ok(std::string("bgClip.") + c.dial + std::to_string(k));
+      f.wait(c.checkAfterMs - 10);
+      EXPECT_EQ(f.flag(c.solved), "false") << c.view;
+      f.wait(20);
+      EXPECT_EQ(f.flag(c.solved), gate ? "true" : "false") << c.view << (gate ? "" : " without its gate");
+      EXPECT_EQ(f.view(), gate ? c.success : c.view) << c.view;
+      EXPECT_EQ(f.shell->ads, 0);
+    }
+}
+
+TEST(Level1Locks, ADialStepsOntoItsTargetAgainOnceTheGateHolds) {
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.go("zs9");
+  f.ok("bgClip.scissor1");  // on its target, but the tub is not clean yet
+  f.room->setFlag("d6");
+  f.ok("bgClip.scissor3");
+  f.ok("bgClip.scissor3");
+  f.wait(400);
+  EXPECT_EQ(f.flag("d7"), "false");
+  for (int t = 0; t < 3; ++t) f.ok("bgClip.scissor1");  // round again onto frame 2
+  f.wait(400);
+  EXPECT_EQ(f.flag("d7"), "true");
+  EXPECT_EQ(f.frame("bgClip.scissorDraw"), 2);
+}
+
+TEST(Level1Use, TheSelectionStaysThroughAUseAndOnlyTheGlowGoes) {
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.room->addfun(4);
+  f.go("zs5");
+  f.select(4);
+  EXPECT_FALSE(f.room->icon(4)->filters.empty());
+  f.ok("bgClip.bathTub");
+  EXPECT_EQ(f.frame("bgClip.bathTub"), 2);
+  EXPECT_EQ(f.flag("d4"), "true");
+  EXPECT_TRUE(f.held().empty());
+  EXPECT_EQ(f.flag("dummy"), "4");
+  EXPECT_TRUE(f.bar().slot(1).filters.empty());
+  EXPECT_EQ(f.shell->ads, 1);
+  f.ok("bgClip.bathTub");
+  EXPECT_EQ(f.shell->ads, 1);
+}
+
+TEST(Level1Use, ALitHotspotEndsTheSelection) {
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.room->addfun(4);
+  f.go("bg2");
+  f.go("bg1");
+  f.select(4);
+  f.ok("bgClip.view1.bg1_hit7");
+  EXPECT_EQ(f.view(), "zs7");
+  EXPECT_EQ(f.flag("dummy"), "0");
+}
+
+TEST(Level1Panels, TheBidetsPanelTradesItsItemsOnClose) {
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.room->addfun(8);
+  f.room->addfun(9);
+  f.select(9);
+  f.wait(600);
+  EXPECT_EQ(f.flag("dummyVar47"), "true");
+  f.ok("bgClip.panelMc9.bidet");
+  f.select(8);  // a panel is open: only selected
+  f.ok("bgClip.panelMc9.bidet.bidet1");
+  EXPECT_EQ(f.frame("bgClip.panelMc9.bidet"), 2);  // the bidet's own tap follows the use
+  EXPECT_EQ(f.held(), (std::vector<int>{9}));
+  f.wait(350);
+  EXPECT_EQ(f.frame("bgClip.panelMc9.bidet"), 4);
+  f.ok("bgClip.panelMc9.bidet.thing10");
+  EXPECT_EQ(f.held(), (std::vector<int>{9, 10}));
+  f.ok("bgClip.panelMc9.closeMc9");
+  EXPECT_EQ(f.held(), (std::vector<int>{10}));
+  EXPECT_EQ(f.flag("dummyVar47"), "false");
+}
+
+TEST(Level1Panels, TheRazorBladeLeavesOnlyOnACloseAfterTheMatIsCut) {
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.room->addfun(12);
+  f.room->addfun(13);
+  f.select(12);
+  f.wait(600);
+  f.select(13);
+  f.ok("bgClip.panelMc12.footMat");
+  f.ok("bgClip.panelMc12.closeMc12");  // before the mat is cut
+  EXPECT_EQ(f.held(), (std::vector<int>{12, 13}));
+  f.wait(400);
+  EXPECT_EQ(f.flag("d11"), "true");
+  f.select(12);
+  f.wait(600);
+  f.ok("bgClip.panelMc12.closeMc12");
+  EXPECT_EQ(f.held(), (std::vector<int>{12}));
+}
+
+TEST(Level1Fan, ScrewRunsHideTheBackButtonAndNeedTheToolTappedAgain) {
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.room->addfun(19);
+  f.go("zs20");
+  f.select(19);
+  f.ok("bgClip.screwHit1");
+  EXPECT_FALSE(f.find("bgClip.bck_btn")->visible);
+  f.wait(650);
+  EXPECT_EQ(f.flag("dummyVar13"), "true");
+  EXPECT_EQ(f.flag("dummy"), "1");
+  f.ok("bgClip.screwHit2");  // the nail file is no longer selected
+  f.wait(1000);
+  EXPECT_EQ(f.flag("dummyVar14"), "false");
+  for (int k = 2; k <= 4; ++k) {
+    f.select(19);
+    f.ok("bgClip.screwHit" + std::to_string(k));
+    f.wait(1000);
+  }
+  f.wait(400);
+  EXPECT_EQ(f.frame("bgClip.exhaustFan"), 15);
+  EXPECT_EQ(f.shell->scoreCalls, 1);
+  EXPECT_TRUE(f.held().empty());
+  EXPECT_FALSE(f.find("bgClip.bck_btn")->visible);
+  f.wait(500);
+  EXPECT_EQ(f.shell->pages, (std::vector<std::string>{"escapepage"}));
+}
+
+TEST(Level1Home, NoKeepsEverythingYesResetsAndGoesToTheTitle) {
+  Room1 f;
+  f.wait(3000);
+  EXPECT_EQ(f.flag("timeCount"), "3");
+  f.ok("bgClip.home_btn");
+  f.wait(800);
+  f.ok("bgClip.home_mc.no_btn");
+  f.wait(2000);
+  EXPECT_EQ(f.flag("timeCount"), "5");
+  EXPECT_TRUE(f.shell->pages.empty());
+  f.room->setFlag("d4");
+  f.ok("bgClip.home_btn");
+  f.wait(800);
+  f.ok("bgClip.home_mc.yes_btn");
+  EXPECT_EQ(f.shell->pages, (std::vector<std::string>{"playPage"}));
+  EXPECT_EQ(f.flag("d4"), "false");
+  EXPECT_EQ(f.flag("timeCount"), "0");
+  const int before = f.shell->timeCount[1];
+  f.wait(2000);
+  EXPECT_EQ(f.shell->timeCount[1], before + 2);  // the level's counter keeps running
+}
+
+}  // namespace
