@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
 #include "engine/ScriptPlayer.h"
@@ -343,6 +345,45 @@ TEST(Level1Home, NoKeepsEverythingYesResetsAndGoesToTheTitle) {
   const int before = f.shell->timeCount[1];
   f.wait(2000);
   EXPECT_EQ(f.shell->timeCount[1], before + 2);  // the level's counter keeps running
+}
+
+// Every child that a view arms can be seen and is what a tap at its centre reaches, in the room
+// area, in the dark, once lit, and once every container is open.
+std::string unreachable(Room1& f) {
+  std::vector<stage::DisplayObject*> armed;
+  std::function<void(stage::DisplayObject&)> collect = [&](stage::DisplayObject& o) {
+    if (!o.visible) return;
+    if (o.handCursor) armed.push_back(&o);
+    for (const auto& c : o.children())  // the bar, the panels and the dialog out of sight are not the view's
+      if (c->name != "inventory" && c->name.rfind("panelMc", 0) != 0 && c->name != "home_mc") collect(*c);
+  };
+  collect(*f.room);
+  std::string faults;
+  for (stage::DisplayObject* o : armed) {
+    const stage::Rect b = o->stageBounds();
+    stage::DisplayObject* hit = f.stage.hitTarget(b.centre());
+    if (!hit || !o->contains(hit)) faults += o->path() + " is covered by " + (hit ? hit->path() : "nothing") + "; ";
+    if (b.x < 0 || b.y < 0 || b.x + b.w > 1150 || b.y + b.h > 710) faults += o->path() + " leaves the room area; ";
+  }
+  return faults;
+}
+
+TEST(Level1Layout, EveryArmedChildIsReachableAtItsCentre) {
+  const std::vector<std::vector<std::string>> stages = {
+      {},
+      {"lightsOn", "dummyVar1", "d1", "d2", "d3"},
+      {"lightsOn", "dummyVar1", "d1", "d2", "d3", "d4", "d6", "d7", "d9", "d12", "d13", "d15", "d17", "dummyVar8",
+       "dummyVar9", "dummyVar19", "dummyVar20"},
+  };
+  for (size_t s = 0; s < stages.size(); ++s) {
+    Room1 f;
+    for (const auto& flag : stages[s]) f.room->setFlag(flag);
+    for (const engine::ViewDef& v : f.room->def().views) {
+      f.go(v.label == "bg1" ? "bg2" : "bg1");
+      f.go(v.label);
+      EXPECT_EQ(unreachable(f), "") << v.label << ", stage " << s;
+    }
+  }
 }
 
 }  // namespace
