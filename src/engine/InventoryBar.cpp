@@ -23,7 +23,8 @@ stage::Ptr button(const std::string& name, double y, uint32_t fill, const std::s
 
 }  // namespace
 
-InventorySlot::InventorySlot(int k, bool paged) : stage::Clip("pos" + std::to_string(k)), number(k) {
+InventorySlot::InventorySlot(int k, bool paged, std::string itemFieldName)
+    : stage::Clip("pos" + std::to_string(k)), number(k), itemField(std::move(itemFieldName)) {
   const double s = paged ? layout::kSlotSize : layout::kOpenSlotSize;
   art = stage::Art::box_(-s / 2, -s / 2, s, s, 0xEFE6D2, "");
   art.line = 0x806040;
@@ -35,18 +36,22 @@ InventorySlot::InventorySlot(int k, bool paged) : stage::Clip("pos" + std::to_st
 
 std::optional<std::string> InventorySlot::field(const std::string& name) const {
   if (name == "free") return std::to_string(free);
-  if (name == "objId") return std::to_string(objId);
+  if (name == itemField) return std::to_string(objId);
   return stage::Clip::field(name);
 }
 
-InventoryBar::InventoryBar(int slots, bool paged)
-    : stage::Clip("inventory"), count_(slots < 1 ? 1 : slots), paged_(paged) {
+InventoryBar::InventoryBar(const EngineVariant& variant)
+    : stage::Clip(variant.bar),
+      count_(variant.slots < 1 ? 1 : variant.slots),
+      paged_(variant.pagedBar),
+      pageZeroRuleSlot_(variant.pageZeroRuleSlot),
+      lastPage_(variant.lastPage) {
   x = layout::kBarX;
   y = layout::kBarY;
   art = stage::Art::box_(-55, 85, 110, 620, 0x5A4632, "");
   slots_.resize(count_ + 1);
   for (int k = 1; k <= count_; ++k) {
-    slots_[k] = std::make_shared<InventorySlot>(k, paged_);
+    slots_[k] = std::make_shared<InventorySlot>(k, paged_, variant.slotItemField);
     addChild(slots_[k]);
   }
   xpos.assign(count_ + 1, 0);
@@ -55,8 +60,8 @@ InventoryBar::InventoryBar(int slots, bool paged)
   nextInv_ = button("next_inv", layout::kNextArrowY, 0xF0D890, "next page");
   addChild(prevInv_);
   addChild(nextInv_);
-  prevHit_ = button("prev_hit", layout::kPrevArrowY, 0x909090, "no prev page");
-  nextHit_ = button("next_hit", layout::kNextArrowY, 0x909090, "no next page");
+  prevHit_ = button(variant.prevBlocker, layout::kPrevArrowY, 0x909090, "no prev page");
+  nextHit_ = button(variant.nextBlocker, layout::kNextArrowY, 0x909090, "no next page");
   addChild(prevHit_);
   addChild(nextHit_);
   prevInv_->alpha = nextInv_->alpha = 0.5;  // placed disabled, blockers shown
@@ -88,6 +93,11 @@ void InventoryBar::recordHomes() {
     slots_[k]->free = 0;
     slots_[k]->objId = 0;
   }
+}
+
+void InventoryBar::disableBoth(double alpha) {
+  prevInv_->alpha = nextInv_->alpha = alpha;
+  prevHit_->visible = nextHit_->visible = true;
 }
 
 int InventoryBar::getfreespace() {
@@ -152,7 +162,7 @@ void InventoryBar::move_inv() {
 void InventoryBar::updateNextArrow() {
   const int p = scount1;
   if (holds(6) && !inVar1) enableNext(false);
-  if (holds(6) && p == 0 && !inVar1) { inVar1 = true; enableNext(true); }
+  if (holds(pageZeroRuleSlot_) && p == 0 && !inVar1) { inVar1 = true; enableNext(true); }
   if (holds(11) && p == 1 && !inVar2) { inVar2 = true; enableNext(true); }
   if (holds(16) && p == 2 && !inVar3) { inVar3 = true; enableNext(true); }
   if (!holds(6) && p == 0 && inVar1) { inVar1 = false; enableNext(false); }
@@ -179,7 +189,7 @@ void InventoryBar::moveSlot(int k, double toX, double toY) {
 
 void InventoryBar::movenext_inv() {
   if (!paged_) return;
-  if (scount1 < 4) {
+  if (scount1 < lastPage_) {
     ++scount1;
     checkout();
   }
@@ -188,6 +198,7 @@ void InventoryBar::movenext_inv() {
     case 2: scount2 = 10; enablePrev(true); enableNext(inVar3, 0.58); break;
     case 3: scount2 = 15; enablePrev(true); enableNext(false, 0.58); break;
     case 4: scount2 = 20; break;
+    case 5: scount2 = 25; break;
     default: break;
   }
   for (int k = 1; k <= count_; ++k) {

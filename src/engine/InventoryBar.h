@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Vocabulary.h"
 #include "stage/Clip.h"
 
 namespace engine {
@@ -14,14 +15,15 @@ class Prop;
 // One place of the bar: "pos"+k.
 class InventorySlot : public stage::Clip {
  public:
-  explicit InventorySlot(int number, bool paged = true);
+  explicit InventorySlot(int number, bool paged = true, std::string itemField = "objId");
   int number;
+  std::string itemField;  // the name objId answers to (the variant's)
   int free = 0;   // 1 = occupied
   int objId = 0;  // item in it, 0 = none
   std::optional<std::string> field(const std::string& name) const override;
 };
 
-// The bar `inventory`: slots, the item icons, the page arrows and their blockers. The standard
+// The bar `inventory` (its variant names it): slots, the item icons, the page arrows and their blockers. The standard
 // bar has 30 slots in pages of five; an unpaged bar shows all of its slots at once and its arrows
 // do nothing. The occupied slots always form one block from slot 1.
 class InventoryBar : public stage::Clip {
@@ -29,7 +31,7 @@ class InventoryBar : public stage::Clip {
   static constexpr int kSlots = 30;
   static constexpr int kShown = 5;
 
-  explicit InventoryBar(int slots = kSlots, bool paged = true);
+  explicit InventoryBar(const EngineVariant& variant = EngineVariant());
 
   int slotCount() const { return count_; }
   bool paged() const { return paged_; }
@@ -40,6 +42,7 @@ class InventoryBar : public stage::Clip {
   stage::DisplayObject& prevArrow() const { return *prevInv_; }
 
   void recordHomes();                  // first start: homes recorded, every slot empty
+  void disableBoth(double alpha);      // both arrows disabled, dimmed to alpha
   int getfreespace();                  // first empty slot, marked occupied (none: count + 1 paged,
                                        //   0 unpaged)
   void addstorage(Prop& icon, int item);
@@ -67,6 +70,8 @@ class InventoryBar : public stage::Clip {
 
   int count_;
   bool paged_;
+  int pageZeroRuleSlot_;
+  int lastPage_;
   std::vector<std::shared_ptr<InventorySlot>> slots_;  // index 0 unused
   std::vector<std::shared_ptr<Prop>> icons_;            // index = item id
   stage::Ptr nextInv_, prevInv_, nextHit_, prevHit_;

@@ -88,6 +88,10 @@ inline Action goTo(std::string path, int frame) {
   Action a = act(Op::Goto); a.path = std::move(path); a.value = frame; return a;
 }
 inline Action go(int frame) { return goTo("", frame); }  // this clip
+// Timeline playback of the clip at `path` from `frame` (a frame's hold() ends it).
+inline Action play(std::string path, int frame) {
+  Action a = act(Op::Play); a.path = std::move(path); a.value = frame; return a;
+}
 inline Action nextFrame(std::string path) { Action a = act(Op::NextFrame); a.path = std::move(path); return a; }
 inline Action nextFrameWrapping(std::string path) { Action a = nextFrame(std::move(path)); a.value = 1; return a; }
 inline Action select(int item) { return setValue("dummy", item); }  // 0: no item selected

@@ -117,11 +117,11 @@ void Room::buildPersistentChildren() {
   }
   stopMc_ = cover("stop_mc", 0x202040, 0.18, "");
   addChild(stopMc_);
-  bar_ = std::make_shared<InventoryBar>(v.slots, v.pagedBar);
+  bar_ = std::make_shared<InventoryBar>(v);
   addChild(bar_);
   for (int n = 1; n <= def_->itemCount; ++n) {
     auto icon = std::make_shared<Prop>(catalogue_, catalogue_->iconClass(n));
-    icon->name = "obj" + std::to_string(n);
+    icon->name = v.iconPrefix + std::to_string(n);
     icon->icon = true;
     icon->id = n;
     bar_->addIcon(icon);
@@ -176,6 +176,7 @@ void Room::startFunc() {
   shell::GameShell* sh = shell();
   if (sh) sh->ophide().visible = false;
   stopMc_->visible = false;
+  if (def_->engine.hidePanelBlockerEachStart) panelStop_->visible = false;
   if (def_->tilt)
     if (stage::Stage* st = stage())
       st->on(stage::EventType::Accelerometer, shared_from_this(), "updateHandler",
@@ -186,6 +187,7 @@ void Room::startFunc() {
   dummy_ = 0;
   gameStart_ = true;
   bar_->recordHomes();
+  if (def_->engine.startArrowAlpha > 0) bar_->disableBoth(def_->engine.startArrowAlpha);
   for (int n = 1; n <= def_->itemCount; ++n)
     if (Prop* i = icon(n)) {
       i->handCursor = true;

@@ -82,7 +82,7 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       break;
     }
     case Op::UseTarget:
-      if (auto* t = resolve(a.path.empty() ? "hitobj" + std::to_string(a.value) : a.path, context)) {
+      if (auto* t = resolve(a.path.empty() ? def_->engine.useTargetPrefix + std::to_string(a.value) : a.path, context)) {
         const int n = a.value;
         arm(*t, context, [this, n](stage::Event&) { hitfunction(n); });
       }
@@ -98,24 +98,33 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       }
       break;
     case Op::Step: {
-      // A prop whose view was left asks through the room, where the room lets its work run on.
-      stage::Stage* st = context.stage() ? context.stage() : def_->keepDetachedWork ? stage() : nullptr;
+      // A prop that has left its view steps on in a room that keeps detached work; the room then
+      // owns the delay, so that replacing the room still drops it.
+      stage::Stage* st = context.stage();
+      stage::Ptr owner = context.shared_from_this();
+      if (!st && def_->keepDetachedWork) {
+        st = stage();
+        owner = shared_from_this();
+      }
       if (!st) break;
       auto ctx = std::static_pointer_cast<stage::Clip>(context.shared_from_this());
       auto tables = catalogue_;
       const Action* step = &a;
+      std::weak_ptr<stage::DisplayObject> roomWeak = weak_from_this();
       const double ms = a.number > 0 ? a.number : def_->stepDelayMs;
       st->delay(
           ms,
-          [ctx, tables, step] {
+          [ctx, tables, step, roomWeak] {
             int frame = step->value;
             if (!step->when.empty()) {
+              auto kept = roomWeak.lock();
               Room* room = stage::ancestorOf<Room>(ctx.get());
+              if (!room) room = static_cast<Room*>(kept.get());
               frame = room && room->test(step->when, step->anyOf, *ctx) ? step->value : step->elseValue;
             }
             ctx->gotoAndStop(frame);
           },
-          ctx, def_->keepDetachedWork ? stage::IfDetached::Run : stage::IfDetached::Drop);
+          owner, def_->keepDetachedWork ? stage::IfDetached::Run : stage::IfDetached::Drop);
       break;
     }
     case Op::SetFlag: setFlag(a.name, true); break;
@@ -127,6 +136,9 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       break;
     case Op::Goto:
       if (auto* c = clipAt()) c->gotoAndStop(a.value);
+      break;
+    case Op::Play:
+      if (auto* c = clipAt()) c->gotoAndPlay(a.value);
       break;
     case Op::NextFrame:
       if (auto* c = clipAt()) {

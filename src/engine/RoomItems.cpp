@@ -7,21 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-// The selection glow of the standard rooms.
-stage::GlowFilter selectionGlow() {
-  stage::GlowFilter g;
-  g.colour = 0xFFFFFF;
-  g.alpha = 1.0;
-  g.blurX = g.blurY = 7;
-  g.strength = 7;
-  g.quality = 7;
-  return g;
-}
-
-}  // namespace
-
 void Room::addfun(int item) {
   if (item < 1 || item > def_->itemCount) return;
   setFlag(def_->engine.takenPrefix + std::to_string(item));
@@ -59,8 +44,8 @@ void Room::selectfn(int item) {
     dummy_ = 0;
   }
   clearGlows();
-  ic->filters = {selectionGlow()};
-  if (ic->refid >= 1 && ic->refid <= bar_->slotCount()) bar_->slot(ic->refid).filters = {selectionGlow()};
+  ic->filters = {def_->engine.iconGlow};
+  if (ic->refid >= 1 && ic->refid <= bar_->slotCount()) bar_->slot(ic->refid).filters = {def_->engine.slotGlow};
   dummy_ = item;
   ic->id = item;
   run(def_->selectSteps, *this);

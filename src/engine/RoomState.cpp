@@ -98,10 +98,10 @@ std::optional<std::string> Room::field(const std::string& name) const {
     for (size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + list[i];
     return out + "]";
   };
-  if (name == "backArray") return labels(backArray_);
+  if (name == def_->engine.backStackField) return labels(backArray_);
   if (name == "nextArray") return labels(nextArray_);
   if (name == "view") return viewLabel();
-  if (name == "gameStart") return b(gameStart_);
+  if (name == def_->engine.startedField) return b(gameStart_);
   if (name == "fix") return b(fix_);
   if (name == "panelvar1") return b(panelvar1_);
   if (name == "dummy") return std::to_string(dummy_);

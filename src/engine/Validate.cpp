@@ -141,7 +141,7 @@ class Checker {
           item(a.value, where);
           child(a.path.empty() ? r_.engine.pickupPrefix + std::to_string(a.value) : a.path);
           break;
-        case Op::UseTarget: child(a.path.empty() ? "hitobj" + std::to_string(a.value) : a.path); break;
+        case Op::UseTarget: child(a.path.empty() ? r_.engine.useTargetPrefix + std::to_string(a.value) : a.path); break;
         case Op::Store: item(a.value, where); break;
         case Op::Click: child(a.path); break;
         case Op::SetFlag:

@@ -62,6 +62,8 @@ enum class Op {
   Goto,         // the clip at `path` goes to frame `value` (its frame script runs now)
   NextFrame,    // the clip at `path` goes to its next frame, staying on its last (value 1: its
                 //   last wraps to its first)
+  Play,         // the clip at `path` plays on from frame `value` at the frame rate, each entered
+                //   frame's script running; a Hold in a frame script stops it there
   Show,         // the object at `path` is shown (visible, alpha 1)
   Hide,         // the object at `path` is hidden
   Alpha,        // the object at `path` gets alpha `number`
@@ -201,6 +203,14 @@ struct RecordDef {
 // bar, how taps and the selection behave and how its panels move. The defaults are the standard
 // engine.
 struct EngineVariant {
+  // Instance and field names (paths, the driver and the tables see these).
+  std::string bar = "inventory";          // the bar clip
+  std::string iconPrefix = "obj";         // item icons: prefix + id
+  std::string slotItemField = "objId";    // a slot's item id, as a named field
+  std::string useTargetPrefix = "hitobj"; // use targets: prefix + number
+  std::string backStackField = "backArray";
+  std::string startedField = "gameStart";
+  std::string nextBlocker = "next_hit", prevBlocker = "prev_hit";
   std::string pickupPrefix = "object";  // pickups: prefix + item
   std::string takenPrefix = "n";        // taken flags: prefix + item
   std::string backButton = "backbtn";   // placed on the zoom views unless a room child has the name
@@ -219,6 +229,18 @@ struct EngineVariant {
   // icon tap or a table writing `dummy` changes it. Use rules then see the selection as the
   // rules before them left it.
   bool stickySelection = false;
+
+  // The paged bar: the compaction's page-0 rule enables the next arrow once this slot is held
+  // (the standard engine's 6; the storage bar's 5, which a later rule takes back while slot 6 is
+  // empty), the last page the next arrow reaches, and both arrows' alpha at the first start
+  // (0: left as placed).
+  int pageZeroRuleSlot = 6;
+  int lastPage = 4;
+  double startArrowAlpha = 0;
+  bool hidePanelBlockerEachStart = false;  // else only at the first start
+
+  stage::GlowFilter iconGlow{0xFFFFFF, 1.0, 7, 7, 7, 7};  // the selected icon
+  stage::GlowFilter slotGlow{0xFFFFFF, 1.0, 7, 7, 7, 7};  // its slot
 };
 
 using Hook = std::function<void(Room&)>;

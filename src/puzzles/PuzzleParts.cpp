@@ -24,15 +24,23 @@ std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::Puzzle
 
 void afterSuccess(stage::Clip& puzzle, const engine::PuzzleDef& def, double ms) {
   stage::Stage* st = puzzle.stage();
-  if (!st) return;
+  engine::Room* room = stage::ancestorOf<engine::Room>(&puzzle);
+  if (!st || !room) return;
   auto me = std::static_pointer_cast<stage::Clip>(puzzle.shared_from_this());
   const engine::Actions* outcome = &def.onSuccess;  // the def lives in the puzzle itself
+  // In a room that keeps detached work the outcome comes even when the player has left the
+  // puzzle's view meanwhile; it then acts on the room the puzzle was solved in.
+  const bool keep = room->def().keepDetachedWork;
+  std::weak_ptr<stage::DisplayObject> solvedIn = room->weak_from_this();
   st->delay(
       ms,
-      [me, outcome] {
-        if (engine::Room* room = stage::ancestorOf<engine::Room>(me.get())) room->run(*outcome, *me);
+      [me, outcome, solvedIn] {
+        engine::Room* at = stage::ancestorOf<engine::Room>(me.get());
+        auto kept = solvedIn.lock();
+        if (!at) at = static_cast<engine::Room*>(kept.get());
+        if (at) at->run(*outcome, *me);
       },
-      me, stage::IfDetached::Drop);
+      me, keep ? stage::IfDetached::Run : stage::IfDetached::Drop);
 }
 
 }  // namespace puzzles

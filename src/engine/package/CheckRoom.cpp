@@ -287,7 +287,7 @@ class Checker {
         break;
       case Op::SetFlag: case Op::ClearFlag: needFlag(a.name, at + ".name"); break;
       case Op::SetValue: case Op::AddTo: needValue(a.name, at + ".name"); break;
-      case Op::Goto: needFrame(*resolve(a.path, ctx, at + ".path"), a.value, at + ".value"); break;
+      case Op::Goto: case Op::Play: needFrame(*resolve(a.path, ctx, at + ".path"), a.value, at + ".value"); break;
       case Op::NextFrame: case Op::Show: case Op::Hide: case Op::Alpha: resolve(a.path, ctx, at + ".path"); break;
       case Op::WriteNumber:
         resolve(a.path, ctx, at + ".path");

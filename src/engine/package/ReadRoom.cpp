@@ -36,6 +36,7 @@ const OpEntry kOps[] = {
     {"if", Op::If, kWhen | kAnyOf | kThen | kOtherwise},
     {"goto", Op::Goto, kPath | kValue},
     {"nextFrame", Op::NextFrame, kPath | kValue},
+    {"play", Op::Play, kPath | kValue},
     {"show", Op::Show, kPath},
     {"hide", Op::Hide, kPath},
     {"alpha", Op::Alpha, kPath | kNumber},

@@ -1,0 +1,19 @@
+#pragma once
+
+// The engine variants other than the standard one, as settings of the one engine.
+
+#include "engine/Vocabulary.h"
+
+namespace engine {
+
+// The storage-bar engine of rooms 6 to 8: the same bar, pages and compaction under other names
+// ("storagedevice", "stobj"N, "objectId", pickups "thing"N taken as "th"N, use targets
+// "hitstobj"N), softer glows, panels that slide in over 0.5 s and out over 1 s, and a start that
+// hides the panel blocker every time and dims both arrows at the first.
+EngineVariant storageBarEngine();
+
+// A room on the storage-bar engine: its variant, its 10 ms start after each showing of the main
+// view, its 400 ms steps, and delays of detached props that still run.
+void useStorageBarEngine(RoomDef& room);
+
+}  // namespace engine
