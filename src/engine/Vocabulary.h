@@ -147,6 +147,7 @@ struct PuzzleDef {
   stage::Art art;
   std::vector<std::string> captions;  // symbol captions of a dial's frames
   std::map<std::string, int> params;  // kind-specific extras
+  std::map<std::string, std::string> names;  // kind-specific names (flags a part sets, ...)
 };
 
 struct ViewDef {

@@ -33,4 +33,31 @@ inline PropDef& closedContainer(PropDef& p, const ContainerSpec& c) {
   return p;
 }
 
+// Piecewise forms of the same, for containers with more than one stage.
+
+// Frame 1: a press on `link` shows the lock's view `lockView`.
+inline PropDef& shutWithLink(PropDef& p, std::string link, std::string lockView) {
+  return on(p, 1, {engine::click(std::move(link), {engine::view(std::move(lockView))})});
+}
+
+// Children prefix+1.. set to fixed frames on `frame` (0 leaves a child as it is).
+inline PropDef& childFrames(PropDef& p, int frame, const std::string& prefix, const std::vector<int>& frames) {
+  Actions set;
+  for (size_t k = 0; k < frames.size(); ++k)
+    if (frames[k] > 0) set.push_back(engine::goTo(prefix + std::to_string(k + 1), frames[k]));
+  return on(p, frame, std::move(set));
+}
+
+// The open frame: the item inside (0: none) armed with the room's collect, hidden once taken,
+// and the dials "g"k on the lock's solution.
+inline PropDef& openWith(PropDef& p, int frame, int item, const std::vector<int>& dials = {}) {
+  if (item > 0) holds(p, frame, {item});
+  return childFrames(p, frame, "g", dials);
+}
+
+// A second stage: the intermediate frame links to the second lock's view.
+inline PropDef& secondLink(PropDef& p, int frame, std::string link, std::string lockView) {
+  return on(p, frame, {engine::click(std::move(link), {engine::view(std::move(lockView))})});
+}
+
 }  // namespace props

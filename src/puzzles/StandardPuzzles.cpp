@@ -1,7 +1,9 @@
 #include "puzzles/StandardPuzzles.h"
 
 #include "puzzles/DialLock.h"
+#include "puzzles/PressCountLock.h"
 #include "puzzles/SwapPuzzle.h"
+#include "puzzles/TracePuzzle.h"
 
 namespace puzzles {
 
@@ -9,6 +11,8 @@ const engine::PuzzleKinds& standardPuzzles() {
   static const engine::PuzzleKinds kinds = {
       {"DialLock", [](const engine::PuzzleDef& d) { return std::make_shared<DialLock>(d); }},
       {"SwapPuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<SwapPuzzle>(d); }},
+      {"PressCountLock", [](const engine::PuzzleDef& d) { return std::make_shared<PressCountLock>(d); }},
+      {"TracePuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<TracePuzzle>(d); }},
   };
   return kinds;
 }
