@@ -47,7 +47,12 @@ void DialLock::press(int k) {
   d.gotoAndStop(d.currentFrame() < d.totalFrames() ? d.currentFrame() + 1 : 1);
   if (!codeShown()) return;
   solved_ = true;
-  for (auto& each : dials_) each->off(stage::EventType::Press, "dial");  // the hand cursor stays
+  // Some rooms' dials keep the hand cursor after the solution; with "dropCursor" they lose it.
+  const bool dropCursor = def_.params.count("dropCursor") && def_.params.at("dropCursor") != 0;
+  for (auto& each : dials_) {
+    each->off(stage::EventType::Press, "dial");
+    if (dropCursor) each->handCursor = false;
+  }
   if (def_.askAd)
     if (auto* sh = shell::GameShell::of(*this)) sh->interAdFun();
   afterSuccess(*this, def_, def_.successDelayMs);

@@ -1,5 +1,7 @@
 #include "puzzles/PuzzleParts.h"
 
+#include <algorithm>
+
 #include "engine/Room.h"
 #include "stage/Stage.h"
 
@@ -8,6 +10,9 @@ namespace puzzles {
 std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::PuzzleDef& def, double size) {
   std::vector<stage::ClipPtr> parts;
   const double pitch = size + 30;
+  auto wanted = def.params.find("perRow");
+  const int perRow = std::max(1, wanted != def.params.end() && wanted->second > 0 ? wanted->second : def.count);
+  const int rows = (def.count + perRow - 1) / perRow;
   for (int k = 1; k <= def.count; ++k) {
     auto part = std::make_shared<stage::Clip>(def.prefix + std::to_string(k), def.frames);
     for (int f = 1; f <= def.frames; ++f) {
@@ -15,7 +20,11 @@ std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::Puzzle
       caption += f - 1 < static_cast<int>(def.captions.size()) ? def.captions[f - 1] : std::to_string(f);
       part->setFrameArt(f, stage::Art::box_(-size / 2, -size / 2, size, size, 0xFFFFFF, caption));
     }
-    part->x = (k - (def.count + 1) / 2.0) * pitch;
+    // In rows of `perRow` (one row unless the def says), each row centred on the puzzle.
+    const int col = (k - 1) % perRow, row = (k - 1) / perRow;
+    const int inRow = std::min(perRow, def.count - row * perRow);
+    part->x = (col - (inRow - 1) / 2.0) * pitch;
+    part->y = (row - (rows - 1) / 2.0) * pitch;
     puzzle.addChild(part);
     parts.push_back(part);
   }

@@ -16,6 +16,11 @@ void SwapPuzzle::onFirstAdded() {
   stage::Clip::onFirstAdded();
   stage::Stage* st = stage();
   if (!st) return;
+  // Tiles are armed a zero delay after the build, or with "armAtOnce" as the puzzle is built.
+  if (def_.params.count("armAtOnce") && def_.params.at("armAtOnce") != 0) {
+    setUp();
+    return;
+  }
   auto me = std::static_pointer_cast<SwapPuzzle>(shared_from_this());
   st->delay(0, [me] { me->setUp(); }, me, stage::IfDetached::Drop);
 }
