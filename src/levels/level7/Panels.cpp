@@ -1,0 +1,81 @@
+// Room 7's two examine panels (items 2 and 5), what lies in them, and the bar's item icons.
+
+#include "engine/Layout.h"
+#include "levels/level7/Layout.h"
+#include "levels/level7/Parts.h"
+#include "props/Kinds.h"
+
+namespace levels::level7 {
+
+using namespace engine;
+using props::on;
+using props::prop;
+using props::tapStep;
+
+namespace {
+
+const char* const kItemNames[] = {"", "wrench", "folded note", "weight", "sponge", "letter", "door key", "small key"};
+
+std::string icon(int item) { return "@storagedevice.stobj" + std::to_string(item); }
+
+PanelDef panel(int number, int item, std::string caption, ChildDef contents) {
+  PanelDef p;
+  p.number = number;
+  p.item = item;
+  // The engine puts the close button in the top-right corner; the title keeps left of it.
+  p.art = centred(layout::kPanelW, layout::kPanelH, 0xF6F0E0, "");
+  p.children = {boxAt("title", -90, -layout::kPanelH / 2 + 35, 520, 34, 0xF6F0E0, std::move(caption)),
+                std::move(contents)};
+  return p;
+}
+
+// The close's outcome: the icon comes back, or, once what the panel's clue opened has been
+// taken, the item is spent (once).
+Actions showOrSpend(int item, const std::string& done, const std::string& guard) {
+  return {when({isnt(done)}, {showIcon(item)}), when({is(done), isnt(guard)}, {set(guard), consume(item)})};
+}
+
+// A panel's content: one tap unfolds it, which sets the clue's flag and turns the bar's icon.
+PropDef unfolding(const std::string& className, const std::string& what, const std::string& child, int item,
+                  const std::string& flag, const std::string& clue) {
+  PropDef p =
+      prop(className, "ClickStepClip", 420, kStrip, colour::fixture, {what + " - folded", what + " - unfolded"});
+  p.children = {tapChild(child, 0, 60, "unfold it", 1, 1), clueNote("clue", 0, 120, 560, clue, 110, 2, 2)};
+  tapStep(p, 1, child, {}, 2);
+  on(p, 2, {goTo(icon(item), 2), set(flag)});
+  return p;
+}
+
+PropDef iconWithFrames(int item, const std::string& secondLook) {
+  const std::string name = "item " + std::to_string(item) + " - " + kItemNames[item];
+  return prop("icon" + std::to_string(item), "InventoryItem", 84, 84, colour::icon, {name, name + ", " + secondLook});
+}
+
+}  // namespace
+
+void addPanels(RoomDef& room) {
+  for (int id = 1; id <= room.itemCount; ++id) {
+    ItemDef item;
+    item.id = id;
+    if (id == 2 || id == 5) item.iconClass = "icon" + std::to_string(id);
+    item.art = centred(84, 84, colour::icon, "item " + std::to_string(id) + " - " + kItemNames[id]);
+    room.items.push_back(item);
+  }
+  room.props.push_back(iconWithFrames(2, "read"));
+  room.props.push_back(iconWithFrames(5, "read"));
+
+  // The book's code, row by row as its dials stand.
+  room.props.push_back(unfolding("hjhgjhg_1314", "note", "aa2", 2, "open4",
+                                 "star  -  -  gem  -  -\n-  heart  tri  cross  moon  -\nbox  ring  -  -  -  arrow"));
+  // The red box's tiles, row by row.
+  room.props.push_back(unfolding("fgjgh_1317", "letter", "ad", 5, "open10",
+                                 "part 8  part 3  part 7\npart 2  part 6  part 1\npart 4  part 5  part 9"));
+
+  PanelDef p1 = panel(1, 2, "item 2 - a folded note", place("note", "hjhgjhg_1314", 0, -60));
+  p1.closeUpdates = showOrSpend(2, "th3", "fr1");
+  PanelDef p2 = panel(2, 5, "item 5 - a letter", place("letter", "fgjgh_1317", 0, -60));
+  p2.closeUpdates = showOrSpend(5, "th6", "fr2");
+  room.panels = {p1, p2};
+}
+
+}  // namespace levels::level7

@@ -1,0 +1,41 @@
+#pragma once
+
+// What each frame of room 7's dials and tiles shows. A lock's dial on frame F and an open
+// container's picture of that dial on frame F show the same symbol, so a container shows the
+// solution of its lock.
+
+#include <string>
+#include <vector>
+
+namespace levels::level7::symbols {
+
+// The white drawer's lock: ten digits.
+inline std::vector<std::string> digits() { return {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}; }
+// The colour drawer's lock.
+inline std::vector<std::string> colours() { return {"red", "green", "blue"}; }
+// The book's lock: a blank and nine shapes.
+inline std::vector<std::string> shapes() {
+  return {"-", "ring", "box", "tri", "star", "heart", "moon", "cross", "gem", "arrow"};
+}
+// The cat box's lock.
+inline std::vector<std::string> paws() { return {"1 paw", "2 paws", "3 paws", "4 paws"}; }
+// The red box's tiles: nine pieces of one line.
+inline std::vector<std::string> lineParts() {
+  return {"part 1", "part 2", "part 3", "part 4", "part 5", "part 6", "part 7", "part 8", "part 9"};
+}
+// A gauge of the locker's press-counting lock: empty, then the end frame of gauge 2, 3 or 1.
+inline std::vector<std::string> gauge() { return {"gauge empty", "gauge full", "gauge full", "gauge full"}; }
+
+}  // namespace levels::level7::symbols
+
+// The locks' codes, dial by dial (frames), which the open containers show too.
+namespace levels::level7::codes {
+
+const std::vector<int> whiteDrawer = {6, 9, 10, 3};
+const std::vector<int> colourDrawer = {2, 1, 3};
+const std::vector<int> book = {5, 1, 1, 9, 1, 1, 1, 6, 4, 7, 8, 1, 3, 2, 1, 1, 1, 10};
+const std::vector<int> catBox = {4, 3, 2, 1};
+const std::vector<int> redBoxStart = {5, 2, 1, 3, 9, 8, 6, 7, 4};  // the tiles as the shut box shows them
+const std::vector<int> redBox = {8, 3, 7, 2, 6, 1, 4, 5, 9};
+
+}  // namespace levels::level7::codes
