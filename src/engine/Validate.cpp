@@ -191,7 +191,9 @@ class Checker {
     flag(p.precondition, where);
     flag(p.openFlag, where);
     if (!p.record.empty() && !records_.count(p.record)) fault(where + ": no record " + p.record);
-    if (p.record.empty() && static_cast<int>(p.target.size()) != p.count) fault(where + ": target has the wrong length");
+    const bool hasTargets = p.kind == "DialLock" || p.kind == "SwapPuzzle";  // the other kinds have none
+    if (hasTargets && p.record.empty() && static_cast<int>(p.target.size()) != p.count)
+      fault(where + ": target has the wrong length");
     actions(p.onSuccess, where, nullptr);
     actions(p.onSolvedLook, where, nullptr);
   }

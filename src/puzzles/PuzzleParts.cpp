@@ -26,6 +26,7 @@ std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::Puzzle
     part->x = (col - (inRow - 1) / 2.0) * pitch;
     part->y = (row - (rows - 1) / 2.0) * pitch;
     puzzle.addChild(part);
+    if (k - 1 < static_cast<int>(def.start.size())) part->gotoAndStop(def.start[k - 1]);
     parts.push_back(part);
   }
   return parts;
