@@ -79,6 +79,7 @@ stage::Ptr Catalogue::build(const ChildDef& child) const {
   obj->x = child.x;
   obj->y = child.y;
   obj->alpha = child.alpha;
+  obj->scaleX = obj->scaleY = child.scale;
   if (child.hidden) obj->visible = false;
   return obj;
 }

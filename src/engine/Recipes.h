@@ -127,6 +127,8 @@ inline Action onRelease(Actions then) {
   return a;
 }
 inline Action ignoreRelease() { return onRelease({}); }
+inline Action sensorOn() { return act(Op::SensorOn); }
+inline Action sensorOff() { return act(Op::SensorOff); }
 
 inline Action blockerOn() { return show("@stop_mc"); }
 inline Action blockerOff() { return hide("@stop_mc"); }

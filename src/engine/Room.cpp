@@ -5,6 +5,7 @@
 #include "engine/Catalogue.h"
 #include "engine/InventoryBar.h"
 #include "engine/Layout.h"
+#include "engine/Panorama.h"
 #include "engine/Prop.h"
 #include "shell/GameShell.h"
 #include "stage/ClassRegistry.h"
@@ -34,6 +35,7 @@ Room::Room(std::shared_ptr<const Catalogue> catalogue)
   // Keep the tables alive as long as any clip built from them.
   def_ = std::shared_ptr<const RoomDef>(catalogue_, &catalogue_->def());
   declareState();
+  if (def_->panorama.present()) panorama_ = std::make_unique<Panorama>(*this, def_->panorama);
   buildViews();
   buildPersistentChildren();
 }
@@ -153,6 +155,7 @@ void Room::viewScript(size_t index) {
       arm(bar_->nextArrow(), *this, [this](stage::Event&) { bar_->movenext_inv(); });
       arm(bar_->prevArrow(), *this, [this](stage::Event&) { bar_->moveprev_inv(); });
     }
+    if (panorama_) panorama_->wire();
     for (size_t n = 1; n < def_->zoomarr.size(); ++n)
       if (auto hit = childByName("hit" + std::to_string(n)))
         arm(*hit, *this, [this, n](stage::Event&) { hitfun(static_cast<int>(n)); });
@@ -177,6 +180,7 @@ void Room::startFunc() {
   if (sh) sh->ophide().visible = false;
   stopMc_->visible = false;
   if (def_->engine.hidePanelBlockerEachStart) panelStop_->visible = false;
+  if (panorama_) panorama_->recordHome();
   if (def_->tilt)
     if (stage::Stage* st = stage())
       st->on(stage::EventType::Accelerometer, shared_from_this(), "updateHandler",
@@ -217,6 +221,8 @@ void Room::nextRoomFunc() {
   nextArray_.pop_back();
   showView(label);
 }
+
+void Room::showBlocker(bool on) { stopMc_->visible = on; }
 
 void Room::wireShortcut(const std::string& name) {
   for (const ShortcutDef& s : def_->shortcuts) {
@@ -259,6 +265,7 @@ bool Room::call(const std::string& function) {
     h->second(*this);
     return true;
   }
+  if (panorama_ && panorama_->call(function)) return true;
   reportUnknown("function " + function);
   return false;
 }

@@ -18,6 +18,7 @@ namespace engine {
 
 class Catalogue;
 class InventoryBar;
+class Panorama;
 class Prop;
 
 // Makes a puzzle clip of a declared kind ("DialLock", ...); src/puzzles/ supplies the kinds.
@@ -71,6 +72,11 @@ class Room : public stage::Clip {
   bool panelOpen() const { return panelvar1_; }
   void closePanel(int number);
   void updateHandler(double ax, double ay, double az);  // the tilt handler
+  void shakeSensor(bool on);  // arm or disarm the shake sensor
+  void updateHandler2(double ax, double ay, double az);  // the shake test
+
+  Panorama* panorama() const { return panorama_.get(); }
+  void showBlocker(bool on);  // the animation blocker stop_mc
 
   // Room functions by name (declared functions first, then hooks); false if unknown.
   bool call(const std::string& function);
@@ -123,6 +129,7 @@ class Room : public stage::Clip {
   bool panelvar1_ = false;
   double aX_ = 0, aY_ = 0, aZ_ = 0;
   bool accVar1_ = false, accVar2_ = false;
+  bool shake1_ = false, shake2_ = false;
   std::set<int> consumed_;
 
   std::shared_ptr<InventoryBar> bar_;
@@ -130,6 +137,7 @@ class Room : public stage::Clip {
   stage::Ptr panelStop_;
   std::map<int, stage::ClipPtr> panels_;
   std::map<int, int> panelOpenings_;
+  std::unique_ptr<Panorama> panorama_;
 };
 
 // Registers a room class under def->className, building a new Room from the shared tables.

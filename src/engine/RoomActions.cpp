@@ -180,6 +180,8 @@ void Room::runOne(const Action& a, stage::Clip& context) {
     case Op::ClearGlows: clearGlows(); break;
     case Op::OnRelease: listenForRelease(a.then, context); break;
     case Op::Store: store(a.value); break;
+    case Op::SensorOn: shakeSensor(true); break;
+    case Op::SensorOff: shakeSensor(false); break;
     case Op::NextMainView: nextRoomFunc(); break;
     case Op::Later: {
       stage::Stage* st = context.stage() ? context.stage() : def_->keepDetachedWork ? stage() : nullptr;

@@ -29,6 +29,28 @@ void Room::store(int item, bool withCollectSteps) {
   bar_->move_inv();
 }
 
+void Room::shakeSensor(bool on) {
+  // Updates reach the stage only where there is a sensor (or the desktop's stand-in keys), so
+  // without one an armed sensor simply hears nothing.
+  stage::Stage* st = stage();
+  if (!st) return;
+  if (!on) {
+    st->off(stage::EventType::Accelerometer, this, "updateHandler2");
+    return;
+  }
+  st->on(stage::EventType::Accelerometer, shared_from_this(), "updateHandler2",
+         [this](stage::Event& e) { updateHandler2(e.accelX, e.accelY, e.accelZ); });
+}
+
+void Room::updateHandler2(double ax, double ay, double az) {
+  const double t = def_->shake.threshold;
+  if (ax > t || ay > t || az > t) shake1_ = true;
+  if (ax < -t || ay < -t || az < -t) shake2_ = true;
+  if (!shake1_ || !shake2_) return;
+  shake1_ = shake2_ = false;
+  run(def_->shake.step, *this);
+}
+
 void Room::clearGlows() {
   for (int n = 1; n <= def_->itemCount; ++n)
     if (Prop* i = icon(n)) i->filters.clear();

@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "engine/InventoryBar.h"
+#include "engine/Panorama.h"
 #include "engine/Room.h"
 #include "stage/TextField.h"
 
@@ -101,6 +102,10 @@ std::optional<std::string> Room::field(const std::string& name) const {
   if (name == def_->engine.backStackField) return labels(backArray_);
   if (name == "nextArray") return labels(nextArray_);
   if (name == "view") return viewLabel();
+  if (panorama_)
+    if (auto v = panorama_->field(name)) return v;
+  if (name == "shake1") return b(shake1_);
+  if (name == "shake2") return b(shake2_);
   if (name == def_->engine.startedField) return b(gameStart_);
   if (name == "fix") return b(fix_);
   if (name == "panelvar1") return b(panelvar1_);

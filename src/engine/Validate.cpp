@@ -23,6 +23,8 @@ class Checker {
     for (const ViewDef& v : r.views) views_.insert(v.label);
     for (const auto& [name, _] : r.functions) functions_.insert(name);
     for (const auto& [name, _] : r.hooks) functions_.insert(name);
+    if (!r.panorama.zoomOutFunction.empty()) functions_.insert(r.panorama.zoomOutFunction);
+    for (const ForcedZoom& z : r.panorama.forced) functions_.insert(z.function);
     for (const ShortcutDef& s : r.shortcuts) shortcuts_.insert(s.name);
     values_.insert("dummy");
     for (const PropDef& p : r.props) classes_.insert(p.className);
@@ -76,6 +78,17 @@ class Checker {
       flag(name, "selection flag " + name);
     }
     actions(r_.tiltStep, "tilt step", nullptr);
+    actions(r_.shake.step, "shake step", nullptr);
+    for (const PanoramaSpot& spot : r_.panorama.spots) {
+      flag(spot.untilFlag, "panorama");
+      flag(spot.shownWhile, "panorama");
+      actions(spot.onZoom, "panorama", nullptr);
+      actions(spot.onSettle, "panorama", nullptr);
+    }
+    for (const ForcedZoom& z : r_.panorama.forced) {
+      flag(z.flag, "forced zoom " + z.function);
+      flag(z.guard, "forced zoom " + z.function);
+    }
     for (const auto& [name, list] : r_.functions) actions(list, "function " + name, nullptr);
     for (const PropDef& p : r_.props) prop(p);
     for (const PuzzleDef& p : r_.puzzles) puzzle(p);
@@ -189,6 +202,7 @@ class Checker {
     const std::string where = "puzzle " + p.className;
     if (!kinds_ || !kinds_->count(p.kind)) fault(where + ": no puzzle kind " + p.kind);
     flag(p.precondition, where);
+    for (const auto& f : p.alsoRequired) flag(f, where);
     flag(p.openFlag, where);
     if (!p.record.empty() && !records_.count(p.record)) fault(where + ": no record " + p.record);
     const bool hasTargets = p.kind == "DialLock" || p.kind == "SwapPuzzle";  // the other kinds have none
@@ -196,6 +210,7 @@ class Checker {
       fault(where + ": target has the wrong length");
     actions(p.onSuccess, where, nullptr);
     actions(p.onSolvedLook, where, nullptr);
+    actions(p.atSolve, where, nullptr);
   }
 
   const RoomDef& r_;

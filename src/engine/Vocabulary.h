@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Layout.h"
+#include "engine/PanoramaDef.h"
 #include "stage/Art.h"
 
 namespace engine {
@@ -84,6 +85,8 @@ enum class Op {
                 //   pieces of a stacked item); no taken flag, no collect steps
   Later,        // after `number` ms, `then` runs in this clip's context (never cancelled)
   NextMainView, // the room pops its `nextArray` and shows that main view
+  SensorOn,     // the room's shake sensor listens to the accelerometer (where there is one)
+  SensorOff,    // it stops listening
   OnRelease,    // the next release of a touch anywhere on the stage runs `then` once, in this
                 //   clip's context; the listening goes with the clip when it leaves the stage.
                 //   With an empty `then`, this clip stops listening
@@ -113,6 +116,7 @@ struct ChildDef {
   bool text = false;        // a text field (its initial text is `art.caption`)
   bool hidden = false;      // placed hidden
   double alpha = 1;
+  double scale = 1;         // scaleX and scaleY as placed
 };
 
 // A prop class: frames with their looks and their actions.
@@ -137,6 +141,7 @@ struct PuzzleDef {
   std::vector<int> target;  // fixed target frames
   std::string record;       // or: the order record giving the targets
   std::string precondition; // room flag required at the solving press; empty: none
+  std::vector<std::string> alsoRequired;  // further room flags required with it
   std::string openFlag;     // room flag set by the success
   bool armGuard = false;    // arm only while openFlag is false
   double armDelayMs = 300;
@@ -144,6 +149,7 @@ struct PuzzleDef {
   bool askAd = true;        // interAdFun at the solving press
   Actions onSuccess;        // after the success delay, in the puzzle's context
   Actions onSolvedLook;     // run when built with openFlag already set (solved looks)
+  Actions atSolve;          // at the solving press, before the ad and the success delay
   stage::Art art;
   std::vector<std::string> captions;  // symbol captions of a dial's frames
   std::map<std::string, int> params;  // kind-specific extras
@@ -244,6 +250,13 @@ struct EngineVariant {
   stage::GlowFilter slotGlow{0xFFFFFF, 1.0, 7, 7, 7, 7};  // its slot
 };
 
+// The shake sensor: armed and disarmed by SensorOn / SensorOff. A shake is an update with any
+// axis above +threshold and one (the same or a later update) with any axis below -threshold.
+struct ShakeDef {
+  double threshold = 0.2;
+  Actions step;  // run at each shake
+};
+
 using Hook = std::function<void(Room&)>;
 
 struct RoomDef {
@@ -257,6 +270,8 @@ struct RoomDef {
   EngineVariant engine;
   bool tilt = false;
   Actions tiltStep;
+  ShakeDef shake;
+  PanoramaDef panorama;  // the main view's Panorama, if it has hotspots
 
   std::vector<std::string> flags;     // booleans, all false at build
   std::vector<std::string> counters;  // integers, all 0 at build

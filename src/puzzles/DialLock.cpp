@@ -38,6 +38,8 @@ bool DialLock::codeShown() const {
     // An entry not yet recorded matches no dial.
     if (k > static_cast<int>(code.size()) || dial(k).currentFrame() != code[k - 1]) return false;
   }
+  for (const std::string& f : def_.alsoRequired)
+    if (!room->flag(f)) return false;
   return def_.precondition.empty() || room->flag(def_.precondition);
 }
 
@@ -47,6 +49,8 @@ void DialLock::press(int k) {
   d.gotoAndStop(d.currentFrame() < d.totalFrames() ? d.currentFrame() + 1 : 1);
   if (!codeShown()) return;
   solved_ = true;
+  if (!def_.atSolve.empty())
+    if (engine::Room* room = stage::ancestorOf<engine::Room>(this)) room->run(def_.atSolve, *this);
   // Some rooms' dials keep the hand cursor after the solution; with "dropCursor" they lose it.
   const bool dropCursor = def_.params.count("dropCursor") && def_.params.at("dropCursor") != 0;
   for (auto& each : dials_) {

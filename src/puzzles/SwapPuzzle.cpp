@@ -25,12 +25,36 @@ void SwapPuzzle::onFirstAdded() {
   st->delay(0, [me] { me->setUp(); }, me, stage::IfDetached::Drop);
 }
 
+namespace {
+
+int param(const engine::PuzzleDef& def, const std::string& name) {
+  auto it = def.params.find(name);
+  return it == def.params.end() ? 0 : it->second;
+}
+
+// The light on a picked tile, where the puzzle has one.
+stage::GlowFilter pickGlow() {
+  stage::GlowFilter g;
+  g.colour = 0xFFFFFF;
+  g.alpha = 1.0;
+  g.blurX = g.blurY = 7;
+  g.strength = 7;
+  g.quality = 7;
+  return g;
+}
+
+}  // namespace
+
 void SwapPuzzle::setUp() {
   engine::Room* room = stage::ancestorOf<engine::Room>(this);
   if (!room || (!def_.openFlag.empty() && room->flag(def_.openFlag))) return;
+  // A random start: tile k shows the k-th of the frames randomLo..randomHi in the shell's order.
+  std::vector<int> start = def_.start;
+  if (param(def_, "randomHi") > 0)
+    if (auto* sh = shell::GameShell::of(*this)) start = sh->generateRandom(param(def_, "randomLo"), param(def_, "randomHi"));
   for (int k = 1; k <= def_.count; ++k) {
     stage::Clip& t = tile(k);
-    t.gotoAndStop(k - 1 < static_cast<int>(def_.start.size()) ? def_.start[k - 1] : 1);
+    t.gotoAndStop(k - 1 < static_cast<int>(start.size()) ? start[k - 1] : 1);
     t.handCursor = true;
     t.on(stage::EventType::Press, "tile", [this, k](stage::Event&) { press(k); });
   }
@@ -38,12 +62,17 @@ void SwapPuzzle::setUp() {
 
 void SwapPuzzle::press(int k) {
   if (solved_ || k < 1 || k > def_.count) return;
+  const bool glow = param(def_, "glow") != 0;
   if (picked_ == 0) {
     picked_ = k;
     pickedFrame_ = tile(k).currentFrame();
+    if (glow) tile(k).filters = {pickGlow()};
   } else if (picked_ == k) {
     picked_ = 0;
+    if (glow) tile(k).filters.clear();
   } else {
+    if (glow)
+      for (auto& each : tiles_) each->filters.clear();
     tile(picked_).gotoAndStop(tile(k).currentFrame());
     tile(k).gotoAndStop(pickedFrame_);
     picked_ = 0;
@@ -53,6 +82,8 @@ void SwapPuzzle::press(int k) {
   for (int t = 1; t <= def_.count; ++t)
     if (t > static_cast<int>(def_.target.size()) || tile(t).currentFrame() != def_.target[t - 1]) return;
   if (!def_.precondition.empty() && !room->flag(def_.precondition)) return;
+  for (const std::string& f : def_.alsoRequired)
+    if (!room->flag(f)) return;
   solved_ = true;
   for (auto& each : tiles_) {
     each->off(stage::EventType::Press, "tile");

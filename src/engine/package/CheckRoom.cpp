@@ -269,6 +269,8 @@ class Checker {
     switch (a.op) {
       case Op::Hold: case Op::InterAd: case Op::If: case Op::ClearGlows: case Op::OnRelease: case Op::Later:
       case Op::NextMainView:
+      // The shake sensor is not read from packages, so these never occur there.
+      case Op::SensorOn: case Op::SensorOff:
         break;
       case Op::Pickup: case Op::HideTaken:
         needItem(a.value, at + ".value");

@@ -238,7 +238,7 @@ std::vector<int> intsOf(const JsonNode& n, const char* key, int lo, int hi, size
 }
 
 ChildDef readChild(const JsonNode& n) {
-  n.only({"name", "className", "x", "y", "first", "last", "art", "text", "hidden", "alpha"});
+  n.only({"name", "className", "x", "y", "first", "last", "art", "text", "hidden", "alpha", "scale"});
   ChildDef c;
   c.name = n.at("name").name();
   if (auto p = n.opt("className")) c.className = p->name();
@@ -252,6 +252,7 @@ ChildDef readChild(const JsonNode& n) {
   c.text = n.booleanOr("text", false);
   c.hidden = n.booleanOr("hidden", false);
   c.alpha = n.numberOr("alpha", 0, 1, 1);
+  c.scale = n.numberOr("scale", 0.01, 100, 1);
   return c;
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+// The declared vocabulary of a Panorama main view: one picture that zooms onto the hotspot
+// pressed and back. Part of RoomDef; a room without hotspots has no Panorama.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Action;
+using Actions = std::vector<Action>;
+
+// One zoom hotspot "hit"+n of the main view (n = its index + 1).
+struct PanoramaSpot {
+  double factor = 0;          // zoom factor; 0: the factor in force stays
+  std::string untilFlag;      // once this room flag is set, `laterFactor` applies
+  double laterFactor = 0;
+  std::string shownWhile;     // shown at home only while this room flag is set (empty: always)
+  Actions onZoom;             // run at the press, in the room
+  Actions onSettle;           // run when the zoom has settled, in the room
+};
+
+// A zoom that a room function forces: the picture moves at once onto hotspot `hotspot` at
+// `scale` and the zoom-out button shows, at most once per room (guarded by `guard`).
+struct ForcedZoom {
+  std::string function;  // the room function that forces it ("aackfuc2")
+  std::string flag;      // set on every call
+  std::string guard;     // once-guard, a room flag
+  int hotspot = 0;
+  double scale = 6;
+};
+
+struct PanoramaDef {
+  std::string picture = "baseImage";
+  std::string zoomOutButton = "pback_btn";
+  std::vector<PanoramaSpot> spots;  // hotspots "hit1".."hitN"
+  double areaW = 1147, areaH = 659;  // the room area the zoomed point is centred in
+  double startFactor = 3;            // `pnumm` each time the main view is shown
+  double zoomMs = 1000, settleMs = 1000, zoomOutMs = 500;
+  bool cancelSettleOnZoomOut = false;
+  std::string zoomOutFunction;  // a room function that zooms out as the button does ("backfuc")
+  std::vector<ForcedZoom> forced;
+
+  bool present() const { return !spots.empty(); }
+};
+
+}  // namespace engine
