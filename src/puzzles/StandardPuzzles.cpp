@@ -1,5 +1,6 @@
 #include "puzzles/StandardPuzzles.h"
 
+#include "puzzles/ChasePuzzle.h"
 #include "puzzles/DialLock.h"
 #include "puzzles/PressCountLock.h"
 #include "puzzles/SwapPuzzle.h"
@@ -10,6 +11,7 @@ namespace puzzles {
 const engine::PuzzleKinds& standardPuzzles() {
   static const engine::PuzzleKinds kinds = {
       {"DialLock", [](const engine::PuzzleDef& d) { return std::make_shared<DialLock>(d); }},
+      {"ChasePuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<ChasePuzzle>(d); }},
       {"SwapPuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<SwapPuzzle>(d); }},
       {"PressCountLock", [](const engine::PuzzleDef& d) { return std::make_shared<PressCountLock>(d); }},
       {"TracePuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<TracePuzzle>(d); }},
