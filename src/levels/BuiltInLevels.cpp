@@ -6,6 +6,7 @@
 #include "levels/level3/Level3.h"
 #include "levels/level6/Level6.h"
 #include "levels/level7/Level7.h"
+#include "levels/level9/Level9.h"
 #include "puzzles/StandardPuzzles.h"
 
 namespace levels {
@@ -16,6 +17,7 @@ void registerBuiltInLevels(stage::ClassRegistry& registry) {
   engine::registerRoom(registry, level3::roomDef(), &puzzles::standardPuzzles());
   engine::registerRoom(registry, level6::roomDef(), &puzzles::standardPuzzles());
   engine::registerRoom(registry, level7::roomDef(), &puzzles::standardPuzzles());
+  engine::registerRoom(registry, level9::roomDef(), &puzzles::standardPuzzles());
 }
 
 }  // namespace levels

@@ -23,6 +23,7 @@
 #include "levels/level3/Level3.h"
 #include "levels/level6/Level6.h"
 #include "levels/level7/Level7.h"
+#include "levels/level9/Level9.h"
 #include "puzzles/StandardPuzzles.h"
 
 namespace {
@@ -48,6 +49,7 @@ const RoomTables kRooms[] = {
     {"level3", levels::level3::roomDef},
     {"level6", levels::level6::roomDef},
     {"level7", levels::level7::roomDef},
+    {"level9", levels::level9::roomDef},
     {"level10", packaged<10>},
     {"level11", packaged<11>},
 };

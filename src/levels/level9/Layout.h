@@ -1,0 +1,85 @@
+#pragma once
+
+// Placeholder look of room 9 and where its pieces stand. The Panorama picture is 1147 x 659 at
+// home; each hotspot's contents are laid out as the player sees them once zoomed: a point
+// (X, Y) of the zoomed room area, at the hotspot's factor, is a point of the picture near the
+// hotspot, and a child placed there is scaled down by the factor so it shows at its drawn size.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Recipes.h"
+
+namespace levels::level9 {
+
+constexpr double kPictureW = 1147, kPictureH = 659;
+constexpr int kColumns = 4, kRows = 4;
+constexpr double kCellW = kPictureW / kColumns, kCellH = kPictureH / kRows;
+
+namespace colour {
+constexpr uint32_t wall = 0xE9E4D8;
+constexpr uint32_t cell = 0xDCD3C2;
+constexpr uint32_t hotspot = 0xB8D8F0;
+constexpr uint32_t fixture = 0xD8CFC0;
+constexpr uint32_t tappable = 0xFFD27A;
+constexpr uint32_t target = 0xF4A6A6;
+constexpr uint32_t item = 0xA6E3A1;
+constexpr uint32_t piece = 0xC7B3F0;
+constexpr uint32_t lock = 0xCFE3F7;
+constexpr uint32_t panel = 0xF6F0E0;
+constexpr uint32_t icon = 0xDDEEFF;
+}  // namespace colour
+
+// Where a hotspot points in the picture, and how far it zooms there.
+struct Spot {
+  double x, y;
+  double factor;
+};
+
+// The centre of cell (column, row) of the picture's 4 x 4 grid, and a grid corner.
+constexpr Spot cellSpot(int column, int row, double factor) {
+  return {(column + 0.5) * kCellW, (row + 0.5) * kCellH, factor};
+}
+constexpr Spot cornerSpot(int column, int row, double factor) { return {column * kCellW, row * kCellH, factor}; }
+
+// `child` placed where it shows at (X, Y) of the room area, `size` times its drawn size, once the
+// Panorama has zoomed onto `spot`.
+inline engine::ChildDef seenAt(engine::ChildDef child, const Spot& spot, double X, double Y, double size = 1) {
+  child.x = spot.x + (X - kPictureW / 2) / spot.factor;
+  child.y = spot.y + (Y - kPictureH / 2) / spot.factor;
+  child.scale = size / spot.factor;
+  return child;
+}
+
+// A labelled box of w x h centred on (x, y).
+inline engine::ChildDef boxAt(std::string name, double x, double y, double w, double h, uint32_t fill,
+                              std::string caption, int first = 0, int last = 0) {
+  return engine::piece(std::move(name), x, y, engine::centred(w, h, fill, std::move(caption)), first, last);
+}
+inline engine::ChildDef tapChild(std::string name, double x, double y, std::string caption, int first = 0,
+                                 int last = 0) {
+  return boxAt(std::move(name), x, y, 170, 48, colour::tappable, std::move(caption), first, last);
+}
+inline engine::ChildDef targetChild(int n, double x, double y, std::string caption, int first = 0, int last = 0) {
+  return boxAt("hitobj" + std::to_string(n), x, y, 170, 48, colour::target, std::move(caption), first, last);
+}
+inline engine::ChildDef itemChild(int item, double x, double y, std::string what, int first = 0, int last = 0) {
+  return boxAt("object" + std::to_string(item), x, y, 150, 48, colour::item,
+               "item " + std::to_string(item) + ": " + std::move(what), first, last);
+}
+inline engine::ChildDef pieceChild(int k, double x, double y, int first = 0, int last = 0) {
+  return boxAt("button" + std::to_string(k), x, y, 150, 48, colour::piece, "heater piece: take", first, last);
+}
+
+// The room's addfun1: a press on piece "button"+k of the stacked item 3 hides it, counts it on the
+// icon and stores item 3 with the first piece only, so the pieces share one slot. A piece already
+// taken is hidden.
+inline engine::Action collectPiece(int k) {
+  using namespace engine;
+  const std::string n = std::to_string(k), name = "button" + n;
+  return when({is("k" + n)}, {hide(name)},
+              {click(name, {hide(name), add("ggcout"), set("k" + n), when({eq("ggcout", 3)}, {set("ggvar")}),
+                            writeNumber("@inventory.obj3.bols_txt", "ggcout"), store(3)})});
+}
+
+}  // namespace levels::level9

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/RoomFixture.h"
+#include "engine/Recipes.h"
+#include "engine/Validate.h"
+#include "levels/level9/Level9.h"
+#include "puzzles/ChasePuzzle.h"
+#include "puzzles/DialLock.h"
+#include "puzzles/SwapPuzzle.h"
+
+namespace {
+
+using enginetest::RoomFixture;
+
+TEST(Level9, TablesAreSound) {
+  auto faults = engine::validate(*levels::level9::roomDef(), &puzzles::standardPuzzles());
+  std::string all;
+  for (auto& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << all;
+}
+
+// Room 9 started; the stand-in shell draws its random orders in order.
+struct Room9 : RoomFixture {
+  Room9() : RoomFixture(levels::level9::roomDef()) { wait(600); }  // past the start and the sensor's arming
+  std::string text(const std::string& path) {
+    auto v = find(path)->field("text");
+    return v ? *v : "none";
+  }
+  // A press on piece "button"+k, wherever its holder stands.
+  void collectPiece(int k, const std::string& holder, int frame) {
+    dynamic_cast<stage::Clip*>(find(holder))->gotoAndStop(frame);
+    stage::Event press;
+    find(holder + ".button" + std::to_string(k))->dispatch(press);
+  }
+  void placePiece(int k) {
+    ASSERT_EQ(tap("bgClip.inventory.obj3"), "");
+    room->hitfunction(4 + k);
+  }
+};
+
+TEST(Level9Pieces, ShareOneSlotAndCountUpAndDown) {
+  Room9 f;
+  f.room->addfun(4);
+  f.collectPiece(3, "bgClip.baseImage.mattes", 2);
+  EXPECT_EQ(f.field("bgClip.inventory.obj3", "refid"), "2");
+  EXPECT_EQ(f.text("bgClip.inventory.obj3.bols_txt"), "1");
+  f.placePiece(1);  // not all held yet: no rule
+  EXPECT_EQ(f.flag("use5"), "false");
+  f.collectPiece(4, "bgClip.panel1_mc.bottle", 6);
+  f.collectPiece(5, "bgClip.baseImage.photoframe", 2);
+  EXPECT_FALSE(f.find("bgClip.baseImage.photoframe.button5")->visible);
+  EXPECT_EQ(f.field("bgClip.inventory.obj3", "refid"), "2");
+  EXPECT_EQ(f.field("bgClip.inventory.pos3", "free"), "0");
+  EXPECT_EQ(f.text("bgClip.inventory.obj3.bols_txt"), "3");
+  EXPECT_EQ(f.flag("ggvar"), "true");
+  f.placePiece(2);
+  f.placePiece(1);
+  EXPECT_EQ(f.text("bgClip.inventory.obj3.bols_txt"), "1");
+  EXPECT_FALSE(f.find("bgClip.stop_mc")->visible);  // two pieces: no blocker
+  EXPECT_EQ(f.frame("bgClip.baseImage.heater"), 1);
+  f.placePiece(3);
+  EXPECT_FALSE(f.find("bgClip.inventory.obj3")->visible);
+  EXPECT_EQ(f.field("bgClip.inventory.pos2", "free"), "0");
+  EXPECT_TRUE(f.find("bgClip.stop_mc")->visible);
+  EXPECT_EQ(f.frame("bgClip.baseImage.heater"), 2);
+  f.wait(2000);
+  EXPECT_EQ(f.frame("bgClip.baseImage.heater"), 7);
+  EXPECT_FALSE(f.find("bgClip.stop_mc")->visible);
+}
+
+// A shake needs a reading above +0.2 and one below -0.2 on any axis, in any order and from any
+// updates; it opens the bottle only while it is corked, and frame 6 disarms the sensor.
+TEST(Level9Shake, BothHalvesOpenTheCorkedBottle) {
+  struct Case {
+    std::vector<std::array<double, 3>> readings;
+    int frame;
+  } cases[] = {
+      {{{0.3, 0, 0}}, 1},
+      {{{0.2, -0.2, 0}}, 1},                  // the thresholds themselves are no shake
+      {{{0, 0.3, 0}, {0, 0, 0}, {0, 0, -0.3}}, 6},
+      {{{0.3, -0.3, 0}}, 6},
+      {{{-0.5, 0, 0}, {0, 0, 0.5}}, 6},
+  };
+  for (const Case& c : cases) {
+    Room9 f;
+    for (auto& r : c.readings) f.stage.accelerometer(r[0], r[1], r[2]);
+    f.wait(200);
+    EXPECT_EQ(f.frame("bgClip.panel1_mc.bottle"), c.frame);
+    EXPECT_EQ(f.flag("ph1"), "false");
+  }
+  Room9 f;
+  f.stage.accelerometer(0.5, -0.5, 0);
+  f.wait(200);
+  f.stage.accelerometer(0.5, 0, 0);  // disarmed at frame 6: not even half a shake is kept
+  EXPECT_EQ(f.frame("bgClip.panel1_mc.bottle"), 6);
+  EXPECT_EQ(f.flag("shake1"), "false");
+}
+
+TEST(Level9Panels, ExtraCloseHandlersSpendTheBottleOnce) {
+  Room9 f;
+  f.room->addfun(1);
+  f.room->addfun(4);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(f.tap("bgClip.inventory.obj1"), "");
+    f.wait(600);
+    if (round == 1) {
+      ASSERT_EQ(f.tap("bgClip.panel1_mc.bottle.shapp"), "");
+      ASSERT_EQ(f.tap("bgClip.panel1_mc.bottle.button4"), "");
+    }
+    ASSERT_EQ(f.tap("bgClip.panel1_mc.close1"), "");
+    f.wait(600);
+  }
+  EXPECT_EQ(f.flag("a3"), "true");
+  EXPECT_FALSE(f.find("bgClip.inventory.obj1")->visible);
+  EXPECT_EQ(f.field("bgClip.inventory.obj4", "refid"), "1");  // item 4 moved down, held once
+  EXPECT_EQ(f.field("bgClip.inventory.obj3", "refid"), "2");
+  EXPECT_EQ(f.field("bgClip.inventory.pos3", "free"), "0");
+}
+
+// The chase board: the stand-in shell keeps the unvisited tiles in order, so tile 2, then 3, ...
+// is lit in turn.
+TEST(Level9Chase, EightCarriedMovesSolveTheBoard) {
+  Room9 f;
+  f.room->run({engine::goTo("baseImage.glowCup", 2)}, *f.room);
+  auto* board = dynamic_cast<puzzles::ChasePuzzle*>(f.find("bgClip.baseImage.glowCup.board"));
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->tile(1).currentFrame(), 2);
+  EXPECT_FALSE(board->tile(2).handCursor);  // no tile reacts before the first tick
+  f.wait(1000);
+  EXPECT_EQ(board->tile(2).filters.size(), 1u);
+  board->press(2);  // the lit tile without the marker: nothing
+  EXPECT_EQ(board->visits(), 0);
+  EXPECT_FALSE(board->held());
+  int marker = 1;
+  for (int target = 2; target <= 9; ++target) {
+    board->press(marker);
+    EXPECT_TRUE(board->held());
+    board->press(target == 2 ? 3 : 1);  // not the target: the marker stays held
+    EXPECT_TRUE(board->held());
+    board->press(target);
+    EXPECT_FALSE(board->held());
+    EXPECT_EQ(board->tile(marker).currentFrame(), 1);
+    EXPECT_EQ(board->tile(target).currentFrame(), 2);
+    marker = target;
+    if (target < 9) f.wait(1000);
+  }
+  EXPECT_EQ(board->visits(), 8);
+  EXPECT_EQ(f.shell->ads, 1);
+  EXPECT_EQ(f.flag("openGlow"), "false");
+  board->press(9);  // picked up again, but nothing is left to visit
+  EXPECT_TRUE(board->held());
+  f.wait(2000);  // no tick runs on the empty list
+  EXPECT_EQ(f.flag("openGlow"), "true");
+  EXPECT_EQ(f.frame("bgClip.baseImage.glowCup"), 3);
+  EXPECT_FALSE(board->tile(3).handCursor);
+  EXPECT_EQ(board->tile(9).filters.size(), 1u);  // the last light stays
+}
+
+// Vorlapuz5 needs its clue and sets openTapp at the solving press; the tap box opens once the
+// second swap, which needs openTapp, is solved too.
+TEST(Level9Locks, TheTapBoxNeedsBothLocks) {
+  Room9 f;
+  f.room->addfun(7);
+  auto* dials = dynamic_cast<puzzles::DialLock*>(f.find("bgClip.baseImage.Vorlapuz5"));
+  auto* tiles = dynamic_cast<puzzles::SwapPuzzle*>(f.find("bgClip.baseImage.VorlaSwaP1"));
+  ASSERT_TRUE(dials && tiles);
+  tiles->press(1);  // on its target from the start, but openTapp does not hold yet
+  EXPECT_FALSE(tiles->solved());
+  tiles->press(1);
+  for (int k = 1; k <= 8; ++k) dials->dial(k).gotoAndStop(k + 1);
+  for (int n = 0; n < 9; ++n) dials->press(1);  // on target, but no clue yet
+  EXPECT_FALSE(dials->solved());
+  f.room->setFlag("ph7");
+  for (int n = 0; n < 9; ++n) dials->press(1);  // a full turn brings dial 1 back
+  EXPECT_TRUE(dials->solved());
+  EXPECT_EQ(f.flag("openTapp"), "true");
+  f.wait(300);
+  EXPECT_EQ(f.flag("openTwo"), "false");
+  EXPECT_EQ(f.frame("bgClip.baseImage.swapPuz"), 1);
+  tiles->press(4);  // a pick solves it now
+  EXPECT_TRUE(tiles->solved());
+  EXPECT_EQ(tiles->tile(4).filters.size(), 1u);
+  EXPECT_EQ(f.shell->ads, 2);
+  f.wait(300);
+  EXPECT_EQ(f.flag("openTwo"), "true");
+  EXPECT_EQ(f.frame("bgClip.baseImage.swapPuz"), 2);
+  EXPECT_FALSE(f.find("bgClip.inventory.obj7")->visible);
+}
+
+}  // namespace
