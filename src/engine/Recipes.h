@@ -92,6 +92,14 @@ inline Action go(int frame) { return goTo("", frame); }  // this clip
 inline Action play(std::string path, int frame) {
   Action a = act(Op::Play); a.path = std::move(path); a.value = frame; return a;
 }
+// The clip at `path` shows the clue recorded `index`-th (from 0) in `record`.
+inline Action goToEntry(std::string path, std::string record, int index) {
+  Action a = act(Op::GotoEntry);
+  a.path = std::move(path);
+  a.name = std::move(record);
+  a.value = index;
+  return a;
+}
 inline Action nextFrame(std::string path) { Action a = act(Op::NextFrame); a.path = std::move(path); return a; }
 inline Action nextFrameWrapping(std::string path) { Action a = nextFrame(std::move(path)); a.value = 1; return a; }
 inline Action select(int item) { return setValue("dummy", item); }  // 0: no item selected

@@ -146,6 +146,12 @@ void Room::runOne(const Action& a, stage::Clip& context) {
         else if (a.value == 1) c->gotoAndStop(1);
       }
       break;
+    case Op::GotoEntry:
+      if (auto* c = clipAt()) {
+        const std::vector<int>& entries = record(a.name);
+        if (a.value >= 0 && a.value < static_cast<int>(entries.size())) c->gotoAndStop(entries[a.value]);
+      }
+      break;
     case Op::Show:
       if (auto* o = target()) {
         o->visible = true;

@@ -166,6 +166,7 @@ class Checker {
         case Op::HideIcon:
         case Op::Consume: item(a.value, where); break;
         case Op::RecordClue:
+        case Op::GotoEntry:
           if (!records_.count(a.name)) fault(where + ": no record " + a.name);
           break;
         case Op::ShowView: view(a.name, where); break;

@@ -65,6 +65,8 @@ enum class Op {
                 //   last wraps to its first)
   Play,         // the clip at `path` plays on from frame `value` at the frame rate, each entered
                 //   frame's script running; a Hold in a frame script stops it there
+  GotoEntry,    // the clip at `path` goes to the frame numbered by entry `value` (from 0) of
+                //   order record `name`; nothing while the record has no such entry
   Show,         // the object at `path` is shown (visible, alpha 1)
   Hide,         // the object at `path` is hidden
   Alpha,        // the object at `path` gets alpha `number`
@@ -147,6 +149,7 @@ struct PuzzleDef {
   double armDelayMs = 300;
   double successDelayMs = 500;
   bool askAd = true;        // interAdFun at the solving press
+  bool roomKeepsSuccess = false;  // the outcome is the room's: it runs even once the view is left
   Actions onSuccess;        // after the success delay, in the puzzle's context
   Actions onSolvedLook;     // run when built with openFlag already set (solved looks)
   Actions atSolve;          // at the solving press, before the ad and the success delay

@@ -39,8 +39,9 @@ void afterSuccess(stage::Clip& puzzle, const engine::PuzzleDef& def, double ms) 
   auto me = std::static_pointer_cast<stage::Clip>(puzzle.shared_from_this());
   const engine::Actions* outcome = &def.onSuccess;  // the def lives in the puzzle itself
   // In a room that keeps detached work the outcome comes even when the player has left the
-  // puzzle's view meanwhile; it then acts on the room the puzzle was solved in.
-  const bool keep = room->def().keepDetachedWork;
+  // puzzle's view meanwhile; it then acts on the room the puzzle was solved in. So does the
+  // outcome of a lock built into the room itself.
+  const bool keep = room->def().keepDetachedWork || def.roomKeepsSuccess;
   std::weak_ptr<stage::DisplayObject> solvedIn = room->weak_from_this();
   st->delay(
       ms,

@@ -13,7 +13,7 @@ namespace puzzles {
 std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::PuzzleDef& def, double size);
 
 // Runs the outcome of a solved puzzle after `ms`, owned by the puzzle so that leaving its view
-// drops it.
+// drops it (owned by the room instead where the def says the room keeps it).
 void afterSuccess(stage::Clip& puzzle, const engine::PuzzleDef& def, double ms);
 
 }  // namespace puzzles

@@ -300,6 +300,10 @@ class Checker {
         if (!records_.count(a.name)) fail(at + ".name", "no record \"" + a.name + "\"");
         if (!a.path.empty()) resolve(a.path, ctx, at + ".path");
         break;
+      case Op::GotoEntry:
+        if (!records_.count(a.name)) fail(at + ".name", "no record \"" + a.name + "\"");
+        resolve(a.path, ctx, at + ".path");
+        break;
       case Op::ShowView: needView(a.name, at + ".name"); break;
       case Op::Shortcut:
         if (!shortcuts_.count(a.name)) fail(at + ".name", "no shortcut \"" + a.name + "\"");

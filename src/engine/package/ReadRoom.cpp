@@ -37,6 +37,7 @@ const OpEntry kOps[] = {
     {"goto", Op::Goto, kPath | kValue},
     {"nextFrame", Op::NextFrame, kPath | kValue},
     {"play", Op::Play, kPath | kValue},
+    {"gotoEntry", Op::GotoEntry, kPath | kName | kValue},
     {"show", Op::Show, kPath},
     {"hide", Op::Hide, kPath},
     {"alpha", Op::Alpha, kPath | kNumber},
@@ -289,7 +290,7 @@ PropDef readProp(const JsonNode& n) {
 
 PuzzleDef readPuzzle(const JsonNode& n) {
   n.only({"className", "kind", "prefix", "count", "frames", "start", "target", "record", "precondition", "openFlag",
-          "armGuard", "armDelayMs", "successDelayMs", "askAd", "onSuccess", "onSolvedLook", "art", "captions",
+          "armGuard", "armDelayMs", "successDelayMs", "askAd", "roomKeepsSuccess", "onSuccess", "onSolvedLook", "art", "captions",
           "params"});
   PuzzleDef p;
   p.className = n.at("className").name();
@@ -308,6 +309,7 @@ PuzzleDef readPuzzle(const JsonNode& n) {
   p.armDelayMs = n.numberOr("armDelayMs", 0, L::kDelayMs, p.armDelayMs);
   p.successDelayMs = n.numberOr("successDelayMs", 0, L::kDelayMs, p.successDelayMs);
   p.askAd = n.booleanOr("askAd", true);
+  p.roomKeepsSuccess = n.booleanOr("roomKeepsSuccess", false);
   p.onSuccess = actionsOr(n, "onSuccess");
   p.onSolvedLook = actionsOr(n, "onSolvedLook");
   if (auto a = n.opt("art")) p.art = readArt(*a);
