@@ -24,4 +24,101 @@ TEST(Level5, WalkthroughPlaysToTheEscape) {
   EXPECT_EQ(f.shell->incCalls, 1);
 }
 
+TEST(Level5, OtherOrdersPlayToTheEscape) {
+  RoomFixture f(levels::level5::roomDef());
+  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level5_orders.script"), "");
+  EXPECT_EQ(f.shell->scoreCalls, 1);
+}
+
+// Room 5 started, with what a test needs at hand.
+struct Room5 : RoomFixture {
+  Room5() : RoomFixture(levels::level5::roomDef()) { wait(200); }  // past the first start
+  bool shown(const std::string& path) { return find(path) && find(path)->visible; }
+  std::vector<bool> dustHotspots() {
+    return {shown("bgClip.hit1"), shown("bgClip.hit3"), shown("bgClip.hit8"), shown("bgClip.hit9")};
+  }
+};
+
+TEST(Level5, ItemSixteenClearsTheDustHotspotsOnlyInTheMainView) {
+  Room5 f;
+  const std::vector<bool> all(4, true), none(4, false);
+  f.room->addfun(16);
+  f.room->addfun(4);
+  ASSERT_EQ(f.tap("bgClip.inventory.obj16"), "");
+  EXPECT_EQ(f.dustHotspots(), none);
+  EXPECT_TRUE(f.shown("bgClip.hit2"));
+  ASSERT_EQ(f.tap("bgClip.inventory.obj4"), "");  // another selection shows nothing again
+  EXPECT_EQ(f.dustHotspots(), none);
+
+  ASSERT_EQ(f.tap("bgClip.hit2"), "");
+  ASSERT_EQ(f.tap("bgClip.backbtn"), "");
+  EXPECT_EQ(f.dustHotspots(), all);  // a new entry with item 4 in hand
+
+  ASSERT_EQ(f.tap("bgClip.hit2"), "");
+  ASSERT_EQ(f.tap("bgClip.inventory.obj16"), "");  // in a zoom view it hides nothing
+  ASSERT_EQ(f.tap("bgClip.backbtn"), "");
+  EXPECT_EQ(f.dustHotspots(), none);  // but entering the main view with it in hand does
+}
+
+TEST(Level5, BackReturnsToEachViewsReturnLabel) {
+  Room5 f;
+  struct Case {
+    std::vector<std::string> taps;  // from the main view
+    std::string view, back;
+  } cases[] = {
+      {{"bgClip.hit7", "bgClip.hita1"}, "s8", "bg1"},
+      {{"bgClip.hit16", "bgClip.hita6"}, "s28", "bg1"},
+      {{"bgClip.hit16", "bgClip.hitm"}, "s15", "bg1"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& t : c.taps) ASSERT_EQ(f.tap(t), "") << t;
+    EXPECT_EQ(f.view(), c.view);
+    ASSERT_EQ(f.tap("bgClip.backbtn"), "");
+    EXPECT_EQ(f.view(), c.back) << c.view;
+  }
+  f.room->showView("s31");
+  ASSERT_EQ(f.tap("bgClip.backbtn"), "");
+  EXPECT_EQ(f.view(), "s30");
+  f.room->showView("s33");
+  ASSERT_EQ(f.tap("bgClip.backbtn"), "");
+  EXPECT_EQ(f.view(), "s32");
+}
+
+// Dials already on 4, 5, 5 when the clue is found open nothing; a full turn of one dial (eight
+// presses) brings it back to its symbol, and that press opens the wheels, with no interstitial.
+TEST(Level5, WheelsOpenOnlyOnAPressAfterTheirClue) {
+  Room5 f;
+  f.room->showView("s20");
+  f.wait(300);
+  const int presses[] = {3, 4, 4};
+  for (int k = 1; k <= 3; ++k)
+    for (int p = 0; p < presses[k - 1]; ++p) ASSERT_EQ(f.tap("bgClip.wheels.z" + std::to_string(k)), "");
+  f.room->setFlag("openclues");
+  const int ads = f.shell->ads;
+  for (int p = 0; p < 7; ++p) ASSERT_EQ(f.tap("bgClip.wheels.z2"), "");
+  f.wait(600);
+  EXPECT_EQ(f.flag("openwheel"), "false");
+  ASSERT_EQ(f.tap("bgClip.wheels.z2"), "");
+  f.wait(600);
+  EXPECT_EQ(f.flag("openwheel"), "true");
+  EXPECT_EQ(f.view(), "s19");
+  EXPECT_EQ(f.shell->ads, ads);
+}
+
+// The water plays its step at the first showing after the wheels opened; later showings of
+// either water jump to its end, and only the one in "s19" tells the number lock's code.
+TEST(Level5, WaterRunsOnce) {
+  Room5 f;
+  f.room->setFlag("openwheel");
+  f.room->showView("s1");
+  f.room->showView("bg1");
+  EXPECT_EQ(f.frame("bgClip.wheels.water"), 2);
+  f.wait(300);
+  EXPECT_EQ(f.frame("bgClip.wheels.water"), 3);
+  EXPECT_EQ(f.flag("waterclue"), "false");
+  f.room->showView("s19");
+  EXPECT_EQ(f.frame("bgClip.wheels.water"), 3);
+  EXPECT_EQ(f.flag("waterclue"), "true");
+}
+
 }  // namespace
