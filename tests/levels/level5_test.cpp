@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/Recipes.h"
 #include "engine/ScriptPlayer.h"
 #include "engine/Validate.h"
 #include "levels/BuiltInLevels.h"
 #include "levels/level5/Level5.h"
+#include "levels/Reachable.h"
 #include "shell/ShellFixture.h"
 
 namespace {
@@ -58,6 +60,42 @@ TEST(Level5, ItemSixteenClearsTheDustHotspotsOnlyInTheMainView) {
   ASSERT_EQ(f.tap("bgClip.inventory.obj16"), "");  // in a zoom view it hides nothing
   ASSERT_EQ(f.tap("bgClip.backbtn"), "");
   EXPECT_EQ(f.dustHotspots(), none);  // but entering the main view with it in hand does
+  ASSERT_EQ(f.tap("bgClip.dust.hitobj5"), "");
+  EXPECT_EQ(f.flag("use5"), "true");
+}
+
+TEST(Level5Layout, EveryArmedChildIsReachableAtItsCentre) {
+  for (bool opened : {false, true}) {
+    Room5 f;
+    if (opened) {
+      for (const auto& group : {engine::names("use", 1, 14), engine::names("ph", 1, 19)})
+        for (const auto& flag : group) f.room->setFlag(flag);
+      for (const char* flag : {"opensymbol", "openbondage", "opennumber", "openshamboo", "openarrow",
+                               "openpuzzle", "openwheel", "openclues", "waterclue"})
+        f.room->setFlag(flag);
+      f.room->showView("s1");  // so that the main view is entered again, restored
+    }
+    for (const engine::ViewDef& v : f.room->def().views) {
+      if (v.label == "s37") continue;  // the escape view ends the level
+      f.room->showView(v.label);
+      f.wait(350);  // the locks arm their dials
+      // The dust's target lies under four hotspots until item 16 is in hand.
+      EXPECT_EQ(leveltest::unreachable(f, *f.room, {"bgClip.dust.hitobj5"}), "")
+          << v.label << (opened ? ", opened" : "");
+    }
+    f.room->showView("bg1");
+    f.wait(200);
+    for (const engine::PanelDef& p : f.room->def().panels) {
+      const std::string n = std::to_string(p.number);
+      f.room->addfun(p.item);
+      ASSERT_EQ(f.tap("bgClip.inventory.obj" + std::to_string(p.item)), "");
+      f.wait(600);
+      EXPECT_EQ(leveltest::unreachable(f, *f.find("bgClip.panel" + n + "_mc")), "") << "panel " << n;
+      ASSERT_EQ(f.tap("bgClip.panel" + n + "_mc.close" + n), "");
+      f.wait(600);
+      f.room->consume(p.item);  // the next item's icon takes slot 1
+    }
+  }
 }
 
 TEST(Level5, BackReturnsToEachViewsReturnLabel) {

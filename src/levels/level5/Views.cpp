@@ -1,6 +1,7 @@
 // Room 5's 40 views: what each holds, where it returns to, and what it restores when shown.
 
 #include <map>
+#include <tuple>
 
 #include "levels/level5/Layout.h"
 #include "levels/level5/Parts.h"
@@ -63,10 +64,10 @@ ViewDef mainView() {
       {21, "the green bottle"}};
   for (size_t k = 0; k < grid.size(); ++k)
     v.children.push_back(hotspot(grid[k].first, 85 + 160 * (k % 3), 70 + 52 * (k / 3), grid[k].second));
-  v.children.push_back(hotspot(1, 115, 538, "the easel"));
-  v.children.push_back(hotspot(3, 285, 538, "the bench"));
-  v.children.push_back(hotspot(8, 115, 582, "the ink shelf"));
-  v.children.push_back(hotspot(9, 285, 582, "the sink"));
+  // They overlap over the dust's centre, where its use target lies.
+  for (auto [n, x, y, caption] : {std::tuple{1, 120, 540, "the easel"}, std::tuple{3, 280, 540, "the bench"},
+                                  std::tuple{8, 120, 580, "the ink shelf"}, std::tuple{9, 280, 580, "the sink"}})
+    v.children.push_back(boxAt("hit" + std::to_string(n), x, y, 170, 44, colour::hotspot, caption));
   const int pictures[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
   for (int k = 0; k < 10; ++k) v.children.push_back(itemPicture(pictures[k], 440 + 120 * (k % 5), 630 + 46 * (k / 5)));
   for (ChildDef c : {place("cupboard1", "cupboardRoom", 855, 115), place("aidbox", "cvvdfggdge_63", 560, 305),
