@@ -76,6 +76,30 @@ TEST(PackageReader, ReadsPressAndHoldAndSelectionFlags) {
             "");
 }
 
+// An order display's digits and a lock whose outcome the room keeps, read as written in C++; the
+// entry action must name a declared record.
+TEST(PackageReader, ReadsRecordEntriesAndRoomKeptOutcomes) {
+  auto withEntry = [](const char* record) {
+    return edited([record](json& d) {
+      d["room"]["records"] = json::array({{{"name", "order"}, {"guards", json::array({"g1", "g2", "g3"})},
+                                           {"counter", "count"}, {"orderNumbers", json::array()}}});
+      d["room"]["props"][0]["script"][1]["actions"].push_back(
+          {{"op", "gotoEntry"}, {"path", "exit_btn"}, {"name", record}, {"value", 2}});
+      d["room"]["puzzles"] = json::array({{{"className", "lock"}, {"kind", "DialLock"}, {"prefix", "z"},
+                                           {"target", json::array({1, 2, 3})}, {"roomKeepsSuccess", true}}});
+    });
+  };
+  const std::string bytes = withEntry("order");
+  ASSERT_EQ(refusal(bytes), "");
+  auto room = engine::package::readAndCheck(bytes, 10, kinds());
+  const engine::Action& entry = room->props[0].script.at(2).back();
+  EXPECT_EQ(entry.op, engine::Op::GotoEntry);
+  EXPECT_EQ(entry.name, "order");
+  EXPECT_EQ(entry.value, 2);
+  EXPECT_TRUE(room->puzzles.at(0).roomKeepsSuccess);
+  EXPECT_NE(refusal(withEntry("nosuch")), "");
+}
+
 struct Hostile {
   const char* what;
   std::function<std::string()> bytes;
