@@ -157,6 +157,7 @@ struct PuzzleDef {
   std::vector<std::string> captions;  // symbol captions of a dial's frames
   std::map<std::string, int> params;  // kind-specific extras
   std::map<std::string, std::string> names;  // kind-specific names (flags a part sets, ...)
+  std::vector<Cond> conditions;       // further tests of room state at the solving move
 };
 
 struct ViewDef {

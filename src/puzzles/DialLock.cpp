@@ -40,7 +40,8 @@ bool DialLock::codeShown() const {
   }
   for (const std::string& f : def_.alsoRequired)
     if (!room->flag(f)) return false;
-  return def_.precondition.empty() || room->flag(def_.precondition);
+  return (def_.precondition.empty() || room->flag(def_.precondition)) &&
+         room->test(def_.conditions, false, *const_cast<DialLock*>(this));
 }
 
 void DialLock::press(int k) {

@@ -3,6 +3,7 @@
 #include "puzzles/ChasePuzzle.h"
 #include "puzzles/DialLock.h"
 #include "puzzles/PressCountLock.h"
+#include "puzzles/RotaryDial.h"
 #include "puzzles/SwapPuzzle.h"
 #include "puzzles/TracePuzzle.h"
 
@@ -12,6 +13,7 @@ const engine::PuzzleKinds& standardPuzzles() {
   static const engine::PuzzleKinds kinds = {
       {"DialLock", [](const engine::PuzzleDef& d) { return std::make_shared<DialLock>(d); }},
       {"ChasePuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<ChasePuzzle>(d); }},
+      {"RotaryDial", [](const engine::PuzzleDef& d) { return std::make_shared<RotaryDial>(d); }},
       {"SwapPuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<SwapPuzzle>(d); }},
       {"PressCountLock", [](const engine::PuzzleDef& d) { return std::make_shared<PressCountLock>(d); }},
       {"TracePuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<TracePuzzle>(d); }},

@@ -84,6 +84,7 @@ void SwapPuzzle::press(int k) {
   if (!def_.precondition.empty() && !room->flag(def_.precondition)) return;
   for (const std::string& f : def_.alsoRequired)
     if (!room->flag(f)) return;
+  if (!room->test(def_.conditions, false, *this)) return;
   solved_ = true;
   for (auto& each : tiles_) {
     each->off(stage::EventType::Press, "tile");

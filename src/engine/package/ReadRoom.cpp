@@ -291,7 +291,7 @@ PropDef readProp(const JsonNode& n) {
 PuzzleDef readPuzzle(const JsonNode& n) {
   n.only({"className", "kind", "prefix", "count", "frames", "start", "target", "record", "precondition", "openFlag",
           "armGuard", "armDelayMs", "successDelayMs", "askAd", "roomKeepsSuccess", "onSuccess", "onSolvedLook", "art", "captions",
-          "params"});
+          "params", "conditions"});
   PuzzleDef p;
   p.className = n.at("className").name();
   p.kind = n.at("kind").name();
@@ -312,6 +312,7 @@ PuzzleDef readPuzzle(const JsonNode& n) {
   p.roomKeepsSuccess = n.booleanOr("roomKeepsSuccess", false);
   p.onSuccess = actionsOr(n, "onSuccess");
   p.onSolvedLook = actionsOr(n, "onSolvedLook");
+  if (auto c = n.opt("conditions")) p.conditions = readConds(*c);
   if (auto a = n.opt("art")) p.art = readArt(*a);
   p.captions = captionsOf(n, "captions");
   if (auto params = n.opt("params")) {
