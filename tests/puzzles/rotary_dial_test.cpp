@@ -22,7 +22,7 @@ std::shared_ptr<RoomDef> roomWithDial() {
   d.className = "dial";
   d.kind = "RotaryDial";
   d.askAd = false;
-  d.precondition = "ready";
+  d.conditions = {is("ready")};
   d.onSuccess = {set("open")};
   d.params = {{"radius", 120}, {"s2", 60}, {"s8", 120}, {"b4", 180}, {"s1", 240}, {"b1", 300}, {"b2", 30}};
   r->puzzles = {d};
