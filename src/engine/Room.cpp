@@ -80,7 +80,7 @@ void Room::buildViews() {
   const std::string back = def_->engine.backButton;
   bool roomHasOne = false;
   for (const ChildDef& c : def_->roomChildren) roomHasOne = roomHasOne || c.name == back;
-  if (frames > 1 && !roomHasOne)
+  if (frames > 1 && !roomHasOne && !back.empty())
     placeChild(back, 2, frames, [back] {
       auto b = std::make_shared<stage::Clip>(back);
       b->art = stage::Art::box_(-65, -30, 130, 60, 0xFFD27F, "back");
@@ -109,7 +109,7 @@ void Room::buildPersistentChildren() {
     panel->y = v.panelOutY;
     addChild(panel);
     for (const ChildDef& c : p.children) panel->addChild(catalogue_->build(c));
-    auto close = std::make_shared<stage::Clip>(v.closePrefix + n);
+    auto close = std::make_shared<stage::Clip>(v.closeName.empty() ? v.closePrefix + n : v.closeName);
     close->art = stage::Art::box_(-60, -25, 120, 50, 0xE07A5F, "close");
     close->art.captionSize = 20;
     close->x = layout::kPanelW / 2 - 75;
@@ -143,14 +143,17 @@ void Room::arm(stage::DisplayObject& child, stage::Clip& context, stage::Handler
 
 void Room::viewScript(size_t index) {
   const ViewDef& v = def_->views[index];
-  if (v.main) {
-    stop();
+  auto scheduleStart = [this] {
     if (def_->engine.startAtOnce) {
       startFunc();
     } else if (stage::Stage* st = stage()) {
       auto me = std::static_pointer_cast<Room>(shared_from_this());
       st->delay(def_->startDelayMs, [me] { me->startFunc(); }, me, stage::IfDetached::Drop);
     }
+  };
+  if (v.main) {
+    stop();
+    scheduleStart();
     if (bar_->paged()) {
       arm(bar_->nextArrow(), *this, [this](stage::Event&) { bar_->movenext_inv(); });
       arm(bar_->prevArrow(), *this, [this](stage::Event&) { bar_->moveprev_inv(); });
@@ -160,8 +163,10 @@ void Room::viewScript(size_t index) {
       if (auto hit = childByName("hit" + std::to_string(n)))
         arm(*hit, *this, [this, n](stage::Event&) { hitfun(static_cast<int>(n)); });
   } else {
+    if (v.startUp) scheduleStart();
     if (!v.returnLabel.empty()) backArray_.push_back(v.returnLabel);
-    if (auto back = childByName(def_->engine.backButton)) arm(*back, *this, [this](stage::Event&) { backfun(); });
+    if (!def_->engine.backButton.empty())
+      if (auto back = childByName(def_->engine.backButton)) arm(*back, *this, [this](stage::Event&) { backfun(); });
   }
   if (!v.nextLabel.empty()) nextArray_.push_back(v.nextLabel);
   run(v.steps, *this);

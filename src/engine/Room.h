@@ -100,6 +100,7 @@ class Room : public stage::Clip {
   void buildPersistentChildren();
   void viewScript(size_t index);
   void openPanel(const PanelDef& panel);
+  void finishClose(int number);  // the close's steps after the options cover
   void wireShortcut(const std::string& name);
   void arm(stage::DisplayObject& child, stage::Clip& context, stage::Handler handler);
   void clearGlows();

@@ -145,6 +145,10 @@ void Room::openPanel(const PanelDef& p) {
   stage::ClipPtr panel = panels_.at(p.number);
   panel->visible = true;
   const EngineVariant& v = def_->engine;
+  if (v.panelDropsIn) {
+    panel->x = v.panelFromX;
+    panel->y = v.panelFromY;
+  }
   if (stage::Stage* st = stage()) {
     st->tween(panel, stage::TweenProp::X, v.panelInX, v.panelInMs);
     st->tween(panel, stage::TweenProp::Y, v.panelInY, v.panelInMs);
@@ -153,7 +157,7 @@ void Room::openPanel(const PanelDef& p) {
     panel->y = v.panelInY;
   }
   const int number = p.number;
-  if (auto close = panel->childByName(v.closePrefix + std::to_string(number))) {
+  if (auto close = panel->childByName(v.closeName.empty() ? v.closePrefix + std::to_string(number) : v.closeName)) {
     close->handCursor = true;
     // Each opening adds one more close handler; every close step is safe to repeat.
     const int k = ++panelOpenings_[number];
@@ -167,6 +171,20 @@ void Room::closePanel(int number) {
   if (!p) return;
   shell::GameShell* sh = shell();
   if (sh) sh->ophide().visible = false;
+  const double later = def_->engine.panelCloseDelayMs;
+  if (later > 0) {
+    if (stage::Stage* st = stage()) {
+      auto me = std::static_pointer_cast<Room>(shared_from_this());
+      st->delay(later, [me, number] { me->finishClose(number); }, me, stage::IfDetached::Drop);
+      return;
+    }
+  }
+  finishClose(number);
+}
+
+void Room::finishClose(int number) {
+  const PanelDef* p = panelNumbered(number);
+  if (!p) return;
   run(p->firstClose, *this);
   if (!def_->engine.stickySelection) dummy_ = 0;
   panelStop_->visible = false;

@@ -164,6 +164,7 @@ struct ViewDef {
   std::string label;        // "bg1", "s6"
   std::string returnLabel;  // zoom views: pushed on the back stack when shown; main view: empty
   bool main = false;        // the main view (start function, arrows, zoom hotspots)
+  bool startUp = false;     // a zoom view that runs the start-up after each showing, as the main view does
   std::string nextLabel;    // a second main view's partner: pushed on `nextArray` when shown
   stage::Art art;           // the view's picture
   std::vector<ChildDef> children;  // hotspots, pickups, props, puzzles of this view
@@ -228,6 +229,10 @@ struct EngineVariant {
   std::string panelBlocker = "panel_stop";
   std::string panelPrefix = "panel", panelSuffix = "_mc";  // panels: prefix + number + suffix
   std::string closePrefix = "close";                       // their close buttons: prefix + number
+  std::string closeName;  // set: every panel's close button has this one name
+  bool panelDropsIn = false;  // each opening first puts the panel at (panelFromX, panelFromY)
+  double panelFromX = 0, panelFromY = 0;
+  double panelCloseDelayMs = 0;  // a close hides the options cover at once and does the rest this much later
   double panelInX = layout::kPanelInX, panelInY = layout::kPanelInY;
   double panelOutX = layout::kPanelOutX, panelOutY = layout::kPanelOutY;
   double panelInMs = layout::kPanelSlideMs, panelOutMs = layout::kPanelSlideMs;

@@ -327,11 +327,12 @@ PuzzleDef readPuzzle(const JsonNode& n) {
 }
 
 ViewDef readView(const JsonNode& n) {
-  n.only({"label", "returnLabel", "main", "art", "children", "steps"});
+  n.only({"label", "returnLabel", "main", "startUp", "art", "children", "steps"});
   ViewDef v;
   v.label = n.at("label").name();
   if (auto r = n.opt("returnLabel")) v.returnLabel = r->name();
   v.main = n.booleanOr("main", false);
+  v.startUp = n.booleanOr("startUp", false);
   if (auto a = n.opt("art")) v.art = readArt(*a);
   v.children = childrenOf(n, "children");
   v.steps = actionsOr(n, "steps");
