@@ -39,9 +39,9 @@ class DropInPanelTest : public ::testing::Test {
 
 TEST_F(DropInPanelTest, OpensFromAboveAndClosesAMomentAfterTheTap) {
   ASSERT_EQ(f->tap("bgClip.inventory.obj1"), "");
-  EXPECT_EQ(f->field("bgClip.panel4_mc", "y"), "-400");  // placed above the room, then dropped in
+  EXPECT_DOUBLE_EQ(f->find("bgClip.panel4_mc")->y, -400);  // placed above the room, then dropped in
   f->wait(500);
-  EXPECT_EQ(f->field("bgClip.panel4_mc", "y"), "335");
+  EXPECT_DOUBLE_EQ(f->find("bgClip.panel4_mc")->y, 335);
   EXPECT_TRUE(f->room->panelOpen());
   EXPECT_EQ(f->find("bgClip.panel4_mc.close4"), nullptr);
   ASSERT_EQ(f->tap("bgClip.panel4_mc.close1"), "");
@@ -53,7 +53,7 @@ TEST_F(DropInPanelTest, OpensFromAboveAndClosesAMomentAfterTheTap) {
   EXPECT_FALSE(f->find("bgClip.panel_stop")->visible);
   EXPECT_TRUE(f->find("bgClip.inventory.obj1")->visible);
   f->wait(500);
-  EXPECT_EQ(f->field("bgClip.panel4_mc", "y"), "-335");
+  EXPECT_DOUBLE_EQ(f->find("bgClip.panel4_mc")->y, -335);
 }
 
 TEST_F(DropInPanelTest, AnItemSelectedBeforeTheDelayedCloseLosesItsSelection) {
