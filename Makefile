@@ -9,7 +9,7 @@ DEB_PACKAGES = cmake g++ make pkg-config \
   clang libclang-rt-dev xvfb
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build play test bench clean content serve
+.PHONY: all deps build play test bench clean content serve shots
 
 all: build
 
@@ -53,6 +53,18 @@ content: deps $(BUILD)/CMakeCache.txt
 SERVE_PORT ?= 8765
 serve: content
 	content/content_server.sh serve $(BUILD)/content $(SERVE_PORT)
+
+# Contact sheets of every walkthrough, each screen a player acts on: $(BUILD)/shots/NAME-N.png.
+shots: build
+	@mkdir -p $(BUILD)/shots && rm -f $(BUILD)/shots/*.png
+	@for script in tests/walkthroughs/*.script; do \
+	  name=$$(basename $$script .script); extra=; runner=tests/run_script.sh; \
+	  case $$name in shell_persist) continue ;; demo*) extra=--demo ;; esac; \
+	  grep -q '^#@ ' $$script && runner=tests/net/run_net.sh; \
+	  $$runner $(BUILD)/roomescape $$script $$extra --sheets $(CURDIR)/$(BUILD)/shots/$$name >/dev/null \
+	    || { echo "$$name: the walkthrough failed"; exit 1; }; \
+	  echo "$(BUILD)/shots/$$name-*.png: $$(ls $(BUILD)/shots/$$name-*.png | wc -l) pages"; \
+	done
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

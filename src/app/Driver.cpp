@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/ValueText.h"
+#include "stage/Caption.h"
 #include "stage/Clip.h"
 #include "stage/TextField.h"
 
@@ -42,6 +43,10 @@ void treeLines(const stage::DisplayObject& obj, int depth, std::vector<std::stri
   } else if (auto* text = dynamic_cast<const stage::TextField*>(&obj)) {
     line += " text \"" + text->text + "\"";
   }
+  if (auto caption = stage::captionOf(obj)) {
+    if (!dynamic_cast<const stage::TextField*>(&obj)) line += " caption \"" + caption->text + "\"";
+    line += " size " + numberText(std::round(caption->size * 10) / 10);
+  }
   if (!obj.visible) line += " hidden";
   if (obj.alpha != 1) line += " alpha=" + numberText(obj.alpha);
   line += " at " + boundsText(obj.stageBounds());
@@ -64,6 +69,9 @@ Driver::Answer Driver::run(const DriverCommand& c) {
 }
 
 Driver::Answer Driver::runCommand(const DriverCommand& c) {
+  const bool acts = c.kind == Kind::Tap || c.kind == Kind::Press || c.kind == Kind::TapXY || c.kind == Kind::Drag ||
+                    c.kind == Kind::Key || c.kind == Kind::Tilt;
+  if (acts && beforeAct_) beforeAct_();
   switch (c.kind) {
     case Kind::Wait:
       return wait(c.numbers[0]);
@@ -216,6 +224,11 @@ Driver::Answer Driver::get(const std::string& path, const std::string& prop) {
   if (prop == "width") return value(numberText(obj->width()));
   if (prop == "height") return value(numberText(obj->height()));
   if (auto* text = dynamic_cast<stage::TextField*>(obj); text && prop == "text") return value(text->text);
+  if (prop == "caption" || prop == "captionSize") {
+    auto caption = stage::captionOf(*obj);
+    if (!caption) return error(path + " shows no caption");
+    return value(prop == "caption" ? caption->text : numberText(caption->size));
+  }
   if (auto field = obj->field(prop)) return value(*field);
   return error(path + " has no " + prop);
 }

@@ -26,6 +26,10 @@ class Driver {
   };
   Answer run(const DriverCommand& command);
 
+  // Called before each command by which a player acts (a tap, a press, a drag, a key, a tilt),
+  // with the screen as the player sees it then.
+  void beforeEachAct(std::function<void()> hook) { beforeAct_ = std::move(hook); }
+
   // Reads commands until quit or the end of input, answering each on `out` (flushed).
   // A script stops at the first error or failed expect (1) or malformed line (2); otherwise, and
   // always in interactive mode, the result is 0. `name` labels script errors on `err`.
@@ -47,6 +51,7 @@ class Driver {
   stage::Stage& stage_;
   device::Device& device_;
   ShotWriter shot_;
+  std::function<void()> beforeAct_;
 };
 
 }  // namespace app

@@ -4,25 +4,50 @@
 #include <iostream>
 #include <memory>
 
+#include "app/ContactSheet.h"
 #include "app/Driver.h"
 #include "app/SoftwareCanvas.h"
 
 namespace app {
 
-int runHeadless(stage::Stage& stage, device::Device& device, const std::string& script) {
+int runHeadless(stage::Stage& stage, device::Device& device, const std::string& script, const std::string& sheets) {
   std::unique_ptr<SoftwareCanvas> canvas;  // made at the first screenshot
-  Driver driver(stage, device, [&](const std::string& file, std::string& why) {
+  auto drawn = [&]() -> SoftwareCanvas& {
     if (!canvas) canvas = std::make_unique<SoftwareCanvas>();
-    return canvas->savePng(stage, file, why);
-  });
+    return *canvas;
+  };
+  Driver driver(stage, device, [&](const std::string& file, std::string& why) { return drawn().savePng(stage, file, why); });
+
+  std::unique_ptr<ContactSheet> sheet;
+  std::string sheetProblem;
+  if (!sheets.empty()) {
+    sheet = std::make_unique<ContactSheet>(sheets);
+    driver.beforeEachAct([&] {
+      if (!sheetProblem.empty() || !drawn().ready()) return;
+      drawn().draw(stage);
+      sheet->add(canvas->surface(), sheetProblem);
+    });
+  }
+  auto finishSheets = [&](int status) {
+    if (!sheet) return status;
+    if (sheetProblem.empty() && drawn().ready()) {
+      drawn().draw(stage);  // the screen the run ends on
+      if (sheet->add(canvas->surface(), sheetProblem)) sheet->finish(sheetProblem);
+    }
+    if (!drawn().ready()) sheetProblem = canvas->problem();
+    if (sheetProblem.empty()) return status;
+    std::cerr << "roomescape: contact sheets: " << sheetProblem << std::endl;
+    return status ? status : 1;
+  };
+
   if (script.empty())
-    return driver.runStream(std::cin, std::cout, std::cerr, Driver::Mode::Interactive, "stdin");
+    return finishSheets(driver.runStream(std::cin, std::cout, std::cerr, Driver::Mode::Interactive, "stdin"));
   std::ifstream in(script);
   if (!in) {
     std::cerr << "roomescape: cannot read the script " << script << std::endl;
     return 2;
   }
-  return driver.runStream(in, std::cout, std::cerr, Driver::Mode::Script, script);
+  return finishSheets(driver.runStream(in, std::cout, std::cerr, Driver::Mode::Script, script));
 }
 
 }  // namespace app

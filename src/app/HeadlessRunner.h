@@ -8,7 +8,8 @@
 namespace app {
 
 // Runs the automation driver on the virtual clock: commands from `script`, or from standard
-// input when it is empty. Returns the process's exit code.
-int runHeadless(stage::Stage& stage, device::Device& device, const std::string& script);
+// input when it is empty. With `sheets` set, every screen a player acts on also goes on contact
+// sheets (see ContactSheet). Returns the process's exit code.
+int runHeadless(stage::Stage& stage, device::Device& device, const std::string& script, const std::string& sheets = "");
 
 }  // namespace app

@@ -29,6 +29,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       if (!value(o.script)) return fail("--script needs a file");
     } else if (a == "--data") {
       if (!value(o.dataFolder)) return fail("--data needs a folder");
+    } else if (a == "--sheets") {
+      if (!value(o.sheets)) return fail("--sheets needs a file prefix");
     } else if (a == "--content-server") {
       if (!value(o.contentServer)) return fail("--content-server needs a URL");
       if (o.contentServer.rfind("http://", 0) != 0 && o.contentServer.rfind("https://", 0) != 0)
@@ -46,11 +48,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (!o.script.empty() && !o.headless) return fail("--script runs headless only; add --headless");
+  if (!o.sheets.empty() && !o.headless) return fail("--sheets runs headless only; add --headless");
   return out;
 }
 
 std::string usageText() {
   return "usage: roomescape [--headless [--script FILE]] [--demo] [--data DIR] [--seed N] [--content-server URL]\n"
+         "                  [--sheets PREFIX]\n"
          "  (no --headless)   play in a window: mouse = touch, Esc = back, F11 or Alt+Enter = full screen,\n"
          "                    arrow keys tilt and S shakes where there is no tilt sensor, F12 = screenshot\n"
          "  --headless        no window, no sound, virtual clock; driver commands from --script FILE or\n"
@@ -58,7 +62,8 @@ std::string usageText() {
          "  --demo            show the stage demo scene instead of the game\n"
          "  --data DIR        folder of the progress store (default: the user's data folder)\n"
          "  --seed N          fixes every random draw\n"
-         "  --content-server URL  where the downloadable rooms come from\n";
+         "  --content-server URL  where the downloadable rooms come from\n"
+         "  --sheets PREFIX   headless: every screen a player acts on, small, on pages PREFIX-1.png, ...\n";
 }
 
 }  // namespace app

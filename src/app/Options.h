@@ -14,6 +14,7 @@ struct Options {
   std::string script;              // headless: commands from this file; empty: standard input
   std::string dataFolder;          // empty: the user's data folder
   std::optional<uint64_t> seed;    // empty: from the time
+  std::string sheets;              // headless: contact sheets of the run's screens, PREFIX-N.png
   std::string contentServer;       // where the downloadable rooms come from; empty: the default
   bool help = false;
 };

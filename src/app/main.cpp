@@ -60,7 +60,7 @@ int play(const app::Options& options) {
     stage.setRoot(options.demo ? app::makeDemoScene(*device) : app::makeGameRoot(*device, stage, options.contentServer));
 
     if (options.headless) {
-      status = app::runHeadless(stage, *device, options.script);
+      status = app::runHeadless(stage, *device, options.script, options.sheets);
     } else {
       app::WindowRunner window(stage, *device);
       std::string why;

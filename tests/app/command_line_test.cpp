@@ -6,7 +6,7 @@ using app::parseOptions;
 
 TEST(CommandLine, ReadsEveryFlag) {
   const auto p = parseOptions({"--headless", "--script", "w.script", "--data", "/tmp/d", "--seed", "42",
-                               "--content-server", "http://127.0.0.1:8080/", "--demo"});
+                               "--content-server", "http://127.0.0.1:8080/", "--demo", "--sheets", "shots/room1"});
   ASSERT_EQ(p.error, "");
   EXPECT_TRUE(p.options.headless);
   EXPECT_TRUE(p.options.demo);
@@ -14,6 +14,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(p.options.dataFolder, "/tmp/d");
   EXPECT_EQ(p.options.seed, 42u);
   EXPECT_EQ(p.options.contentServer, "http://127.0.0.1:8080/");
+  EXPECT_EQ(p.options.sheets, "shots/room1");
 
   const auto none = parseOptions({});
   EXPECT_EQ(none.error, "");
@@ -30,6 +31,8 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
       {{"--data"}, "--data needs a folder"},
       {{"--content-server", "file:///etc/"}, "needs an http:// or https:// URL"},
       {{"--script", "a.script"}, "headless only"},
+      {{"--headless", "--sheets"}, "--sheets needs a file prefix"},
+      {{"--sheets", "shots/a"}, "headless only"},
   };
   for (const auto& [args, why] : cases) {
     const auto p = parseOptions(args);

@@ -207,6 +207,25 @@ TEST_F(DriverTest, TreeListsTheSceneAndEnds) {
   EXPECT_EQ(all.lines.front().rfind("(unnamed) clip 1/2 \"demo\"", 0), 0u) << all.lines.front();
 }
 
+// Captions answer as a player sees them: the frame's own caption, in stage pixels as drawn (here
+// under a parent's scale), a text field's text; what shows no text says so.
+TEST_F(DriverTest, CaptionsAnswerTheShownTextAndItsDrawnSize) {
+  stage.find("bgClip")->scaleY = 0.5;
+  const Run r = run(R"(get bgClip.lamp.caption
+tap bgClip.lamp
+get bgClip.lamp.caption
+get bgClip.lamp.captionSize
+get bgClip.count_btn.captionSize
+get bgClip.counter.caption
+get bgClip.caption
+tree bgClip.lamp
+)", app::Driver::Mode::Interactive);
+  ASSERT_EQ(r.lines.size(), 9u);
+  EXPECT_EQ(Lines(r.lines.begin(), r.lines.begin() + 7),
+            (Lines{"lamp — off", "ok", "lamp — dim", "9", "10", "taps: 0", "error: bgClip shows no caption"}));
+  EXPECT_NE(r.lines[7].find(" caption \"lamp — dim\" size 9 "), std::string::npos) << r.lines[7];
+}
+
 namespace {
 
 // A download that is answered after a given number of pumps.

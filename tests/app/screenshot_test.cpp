@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "app/ContactSheet.h"
 #include "app/DemoScene.h"
 #include "app/SoftwareCanvas.h"
 #include "device/Factories.h"
@@ -41,4 +42,32 @@ TEST(Screenshot, IsStageSizedAndShowsTheScene) {
   SDL_FreeSurface(png);
   EXPECT_GT(colours.size(), 20u);  // boxes, captions and anti-aliased text, not one flat colour
   stage.setRoot(nullptr);
+}
+
+// Each screen that differs from all before it takes a cell; a full page is written at once, the
+// rest at the end; a repeated screen takes none.
+TEST(ContactSheet, LaysOutEachNewScreenOnceOverPages) {
+  testing_support::TempFolder folder;
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(screen, nullptr);
+  app::ContactSheet sheet(folder.file("room"));
+  std::string why;
+  const int cells = app::ContactSheet::kColumns * app::ContactSheet::kRows;
+  for (int n = 0; n < cells + 2; ++n) {
+    SDL_FillRect(screen, nullptr, 0xFF000000u | static_cast<Uint32>(n * 0x0A0B0C));
+    ASSERT_TRUE(sheet.add(screen, why)) << why;
+    ASSERT_TRUE(sheet.add(screen, why)) << why;  // the same screen again
+  }
+  EXPECT_EQ(sheet.screens(), cells + 2);
+  EXPECT_EQ(sheet.pagesWritten(), 1);
+  ASSERT_TRUE(sheet.finish(why)) << why;
+  EXPECT_EQ(sheet.pagesWritten(), 2);
+  SDL_FreeSurface(screen);
+
+  SDL_Surface* page = IMG_Load(folder.file("room-2.png").c_str());
+  ASSERT_NE(page, nullptr) << IMG_GetError();
+  EXPECT_EQ(page->w, app::ContactSheet::kColumns * (640 + 8) + 8);
+  EXPECT_EQ(page->h, app::ContactSheet::kRows * (400 + 8) + 8);
+  SDL_FreeSurface(page);
+  EXPECT_EQ(IMG_Load(folder.file("room-3.png").c_str()), nullptr);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one driver script of the game against a content server of its own: nginx on 127.0.0.1,
 # started for this run and stopped after it, serving the packages the build made.
-#   run_net.sh GAME SCRIPT
+#   run_net.sh GAME SCRIPT [extra game arguments for the first run]
 # Lines of SCRIPT starting "#@" set the scene:
 #   #@ serve normal|tampered|missing|oversized   what lies at games/brelloquin/level10
 #   #@ mode normal|close|slow:RATE               how the server answers (content_server.sh)
@@ -9,7 +9,7 @@
 #   #@ then SCRIPT2                              run next on the same data folder (a restart)
 #   #@ exits_within_ms MS                        the game's whole run took at most MS ms
 set -euo pipefail
-game=$1; script=$2
+game=$1; script=$2; shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 packages=$(cd "$(dirname "$game")" && pwd)/content
 [ -d "$packages/games" ] || { echo "no packages in $packages (build the content target)"; exit 1; }
@@ -37,7 +37,7 @@ esac
 url=$("$here/../../content/content_server.sh" start "$work/root" "$work/server" "$mode")
 status=0
 started=$(date +%s%N)
-"$game" --headless --seed 1 --data "$work/data" --content-server "$url" --script "$script" || status=$?
+"$game" --headless --seed 1 --data "$work/data" --content-server "$url" --script "$script" "$@" || status=$?
 took=$((($(date +%s%N) - started) / 1000000))
 [ $status -eq 0 ] || exit $status
 limit=$(directive exits_within_ms)

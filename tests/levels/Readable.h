@@ -1,0 +1,85 @@
+#pragma once
+
+// Placeholder art checked from the display tree, as a player on a phone would read it: every
+// caption large enough, no caption under something drawn over it, every tap target large enough.
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "stage/Caption.h"
+#include "stage/DisplayObject.h"
+
+namespace leveltest {
+
+constexpr double kCaptionPx = 20;
+constexpr double kSubLabelPx = 16;  // a number or a count: a few characters
+constexpr double kTargetPx = 80;
+constexpr size_t kSubLabelChars = 3;
+
+inline size_t glyphs(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char ch : s)
+    if ((ch & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// What the object paints itself (not its children), in stage coordinates; empty when nothing.
+inline stage::Rect paintedArea(const stage::DisplayObject& o) {
+  if (auto caption = stage::captionOf(o); caption && !o.currentArt().hasBox()) return caption->area;
+  const stage::Art& art = o.currentArt();
+  stage::Rect local;
+  if (art.hasBox() && art.fillAlpha > 0) local = art.box;
+  if (!o.graphics.empty()) local = local.empty() ? o.graphics.bounds() : local.united(o.graphics.bounds());
+  return local.empty() ? local : o.stageMatrix().applyBounds(local);
+}
+
+struct ReadableOptions {
+  // Children of the checked object left out (the parts of a room shown on their own).
+  std::function<bool(const stage::DisplayObject&)> skip = [](const stage::DisplayObject&) { return false; };
+  std::set<std::string> sizeGiven;  // paths of tap targets whose size is not ours to choose
+};
+
+// One clause per fault below `under` as it shows now, "" when all reads well.
+inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions& options = {}) {
+  struct Shown {
+    stage::DisplayObject* obj;
+    bool painted;  // not faded out to nothing (a hotspot at alpha 0 still takes taps)
+  };
+  std::vector<Shown> shown;  // in drawing order
+  std::function<void(stage::DisplayObject&, double)> collect = [&](stage::DisplayObject& o, double alpha) {
+    if (!o.visible) return;
+    alpha *= o.alpha;
+    shown.push_back({&o, alpha > 0});
+    for (const auto& c : o.children())
+      if (&o != &under || !options.skip(*c)) collect(*c, alpha);
+  };
+  collect(under, 1);
+
+  std::string faults;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    stage::DisplayObject* o = shown[i].obj;
+    if (auto caption = stage::captionOf(*o); caption && shown[i].painted) {
+      const double least = glyphs(caption->text) <= kSubLabelChars ? kSubLabelPx : kCaptionPx;
+      if (caption->size < least - 1e-9)
+        faults += o->path() + " \"" + caption->text + "\" is " + std::to_string(int(caption->size)) + " px; ";
+      const stage::Rect text{caption->area.x + 1, caption->area.y + 1, caption->area.w - 2, caption->area.h - 2};
+      for (size_t j = i + 1; j < shown.size(); ++j) {  // its own children and all drawn after it
+        if (!shown[j].painted) continue;
+        if (paintedArea(*shown[j].obj).intersects(text)) {
+          faults += o->path() + " \"" + caption->text + "\" is covered by " + shown[j].obj->path() + "; ";
+          break;
+        }
+      }
+    }
+    if (o->handCursor && !options.sizeGiven.count(o->path())) {
+      const stage::Rect b = o->stageBounds();
+      if (b.w < kTargetPx - 0.5 || b.h < kTargetPx - 0.5)
+        faults += o->path() + " is a " + std::to_string(int(b.w)) + "x" + std::to_string(int(b.h)) + " target; ";
+    }
+  }
+  return faults;
+}
+
+}  // namespace leveltest

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "levels/Readable.h"
+
+// The placeholder check itself, on small trees.
+namespace {
+
+stage::Ptr boxed(const std::string& name, double x, double y, double w, double h, const std::string& caption,
+                 double size = 20) {
+  auto o = std::make_shared<stage::DisplayObject>(name);
+  o->x = x;
+  o->y = y;
+  o->art = stage::Art::box_(0, 0, w, h, 0xC0C0C0, caption);
+  o->art.captionSize = size;
+  return o;
+}
+
+// The check itself, on small trees: each case one fault, or none.
+TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
+  struct Case {
+    const char* what;
+    std::function<void(stage::DisplayObject&)> build;
+    std::string fault;  // "" for a tree that reads well
+  };
+  const std::vector<Case> cases = {
+      {"a readable shelf", [](stage::DisplayObject& v) { v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf")); }, ""},
+      {"a small caption", [](stage::DisplayObject& v) { v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf", 14)); },
+       "v.shelf \"shelf\" is 14 px; "},
+      {"a count may be smaller",
+       [](stage::DisplayObject& v) { v.addChild(boxed("count", 0, 0, 40, 30, "x3", 16)); }, ""},
+      {"a count smaller still", [](stage::DisplayObject& v) { v.addChild(boxed("count", 0, 0, 40, 30, "12", 12)); },
+       "v.count \"12\" is 12 px; "},
+      {"a caption shrunk by its parent's scale",
+       [](stage::DisplayObject& v) {
+         v.scaleY = 0.5;
+         v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf", 30));
+       },
+       "v.shelf \"shelf\" is 15 px; "},
+      {"an item lying on the caption",
+       [](stage::DisplayObject& v) {
+         v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf"));
+         v.addChild(boxed("cup", 120, 30, 60, 40, ""));
+       },
+       "v.shelf \"shelf\" is covered by v.cup; "},
+      {"an item beside the caption, on the box",
+       [](stage::DisplayObject& v) {
+         v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf"));
+         v.addChild(boxed("cup", 10, 10, 60, 40, ""));
+       },
+       ""},
+      {"its own child button over it",
+       [](stage::DisplayObject& v) {
+         auto stand = v.addChild(boxed("stand", 0, 0, 300, 100, "tissue stand"));
+         stand->addChild(boxed("btn", 100, 30, 100, 40, ""));
+       },
+       "v.stand \"tissue stand\" is covered by v.stand.btn; "},
+      {"an invisible hotspot over it covers nothing",
+       [](stage::DisplayObject& v) {
+         v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf"));
+         auto hit = v.addChild(boxed("hit1", 0, 0, 300, 100, ""));
+         hit->alpha = 0;
+         hit->handCursor = true;
+       },
+       ""},
+      {"a small target",
+       [](stage::DisplayObject& v) { v.addChild(boxed("knob", 0, 0, 60, 90, ""))->handCursor = true; },
+       "v.knob is a 60x90 target; "},
+      {"a small target whose size is given",
+       [](stage::DisplayObject& v) { v.addChild(boxed("given", 0, 0, 60, 90, ""))->handCursor = true; }, ""},
+      {"a hidden small caption",
+       [](stage::DisplayObject& v) { v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf", 10))->visible = false; }, ""},
+  };
+  for (const Case& c : cases) {
+    stage::DisplayObject root;
+    auto v = root.addChild(std::make_shared<stage::DisplayObject>("v"));
+    c.build(*v);
+    leveltest::ReadableOptions options;
+    options.sizeGiven = {"v.given"};
+    EXPECT_EQ(leveltest::unreadable(*v, options), c.fault) << c.what;
+  }
+}
+
+}  // namespace
