@@ -8,7 +8,8 @@ namespace device {
 namespace {
 
 constexpr double kCloseWidth = 160;
-constexpr double kCloseHeight = 64;
+constexpr double kCloseHeight = 80;
+constexpr double kCaptionSize = 24;
 constexpr double kCloseMargin = 24;
 
 stage::Ptr placeholder(const std::string& name, stage::Art art) {
@@ -24,7 +25,9 @@ StandInAdClient::StandInAdClient(stage::Stage& stage, Counters& counters)
     : stage_(stage), counters_(counters), layer_(std::make_shared<stage::Clip>("ads")) {
   layer_->mouseEnabled = false;
 
-  banner_ = placeholder("banner", stage::Art::box_(0, 0, 728, 90, 0xE9E4D4, "Banner ad (stand-in)"));
+  stage::Art bannerArt = stage::Art::box_(0, 0, 728, 90, 0xE9E4D4, "Banner ad (stand-in)");
+  bannerArt.captionSize = kCaptionSize;
+  banner_ = placeholder("banner", bannerArt);
   banner_->mouseEnabled = false;  // taps fall through to the game below
 
   stage::Art coverArt = stage::Art::box_(0, 0, stage::Stage::kWidth, stage::Stage::kHeight, 0x1E2630, "");
@@ -32,7 +35,9 @@ StandInAdClient::StandInAdClient(stage::Stage& stage, Counters& counters)
   coverArt.captionSize = 40;
   cover_ = placeholder("cover", coverArt);
 
-  close_ = placeholder("close", stage::Art::box_(0, 0, kCloseWidth, kCloseHeight, 0xF2F2F2, "Close"));
+  stage::Art closeArt = stage::Art::box_(0, 0, kCloseWidth, kCloseHeight, 0xF2F2F2, "Close");
+  closeArt.captionSize = kCaptionSize;
+  close_ = placeholder("close", closeArt);
   close_->x = stage::Stage::kWidth - kCloseWidth - kCloseMargin;
   close_->y = kCloseMargin;
   close_->handCursor = true;

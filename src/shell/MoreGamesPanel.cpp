@@ -9,7 +9,7 @@ namespace {
 // The list shows two rows of two buttons at a time, in the window between the arrows.
 constexpr double kWidth = 380;
 constexpr double kHeight = 650;
-constexpr double kWindowTop = 130;
+constexpr double kWindowTop = 175;
 constexpr double kWindowHeight = 2 * MoreGamesPanel::kStep;
 constexpr double kButtonW = 170;
 constexpr double kButtonH = 140;
@@ -18,7 +18,7 @@ constexpr double kButtonH = 140;
 MoreGamesPanel::MoreGamesPanel(const std::array<std::string, kEntries + 1>& links, OpenLink openLink)
     : stage::Clip("gamesPanel_mc", 1), linkArray(links), openLink_(std::move(openLink)) {
   setFrameArt(1, stage::Art::box_(0, 0, kWidth, kHeight, art::colour::kPanel, ""));
-  addChild(art::label("heading", kWidth / 2 - 40, 40, 200, 50, "More games", art::colour::kPanel, 22));
+  addChild(art::label("heading", kWidth / 2 - 50, 40, 200, 56, "More games", art::colour::kPanel, 26));
 
   list_ = std::make_shared<stage::Clip>("clip_mc", 1);
   for (int n = 1; n <= kEntries; ++n) {
@@ -28,9 +28,9 @@ MoreGamesPanel::MoreGamesPanel(const std::array<std::string, kEntries + 1>& link
                                 "game " + std::to_string(n), art::colour::kArrow));
   }
   addChild(list_);
-  down_ = art::button("down_mc", kWidth / 2, 95, 140, 50, "list down", art::colour::kButton);
-  up_ = art::button("up_mc", kWidth / 2, 510, 140, 50, "list up", art::colour::kButton);
-  close_ = art::button("close_mc", kWidth - 45, 40, 70, 50, "close", art::colour::kButton);
+  down_ = art::button("down_mc", kWidth / 2, 125, 160, 80, "list down", art::colour::kButton);
+  up_ = art::button("up_mc", kWidth / 2, 555, 160, 80, "list up", art::colour::kButton);
+  close_ = art::button("close_mc", kWidth - 50, 45, 90, 80, "close", art::colour::kButton);
   addChild(down_);
   addChild(up_);
   addChild(close_);

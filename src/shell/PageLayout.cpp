@@ -47,26 +47,35 @@ stage::Ptr levelStrip() {
     auto tile = std::make_shared<stage::Clip>("levl" + std::to_string(n), 2);
     tile->x = x;
     tile->y = 125;
-    const std::string level = n == kTiles ? "tile 12" : "level " + std::to_string(n);
-    tile->setFrameArt(1, stage::Art::box_(-150, -125, 300, 250, colour::kTileClosed, level + " - closed"));
-    tile->setFrameArt(2, stage::Art::box_(-150, -125, 300, 250, colour::kTileOpen, level + " - open"));
+    const std::string level = n == kTiles ? "more rooms soon" : "level " + std::to_string(n);
+    for (int frame : {1, 2}) {
+      auto look = stage::Art::box_(-150, -125, 300, 250, frame == 1 ? colour::kTileClosed : colour::kTileOpen,
+                                   frame == 1 ? level + " - locked" : level);
+      look.captionSize = 30;
+      tile->setFrameArt(frame, look);
+    }
     strip->addChild(tile);
   }
   holder->addChild(strip);
   return holder;
 }
 
+// The panel and the dialog rest where the shell's code puts them; their art is drawn around the
+// page's centre from there, so that they show centred.
+constexpr double kPageCentreX = kW / 2, kPageCentreY = kPageH / 2;
+
 stage::Ptr optionsPanel() {
   auto panel = std::make_shared<stage::Clip>("optionsPanel", 1);
   panel->x = kPanelX;
   panel->y = kPanelClosedY;
-  panel->setFrameArt(1, stage::Art::box_(-260, -230, 520, 460, colour::kPanel, ""));
-  panel->addChild(label("heading", -60, -180, 260, 60, "Options", colour::kPanel, 28));
-  panel->addChild(button("closeOp", 195, -180, 100, 60, "close"));
-  panel->addChild(button("menuBtn", -125, -60, 210, 80, "menu"));
-  panel->addChild(button("levelSelectBtn", 125, -60, 210, 80, "level select"));
-  panel->addChild(toggle("sound", -125, 80, 210, 80, "music on", "music muted"));
-  panel->addChild(button("walk_mc", 125, 80, 210, 80, "walkthrough"));
+  const double cx = kPageCentreX - kPanelX, cy = kPageCentreY - kPanelOpenY;
+  panel->setFrameArt(1, stage::Art::box_(cx - 260, cy - 230, 520, 460, colour::kPanel, ""));
+  panel->addChild(label("heading", cx - 60, cy - 180, 260, 60, "Options", colour::kPanel, 30));
+  panel->addChild(button("closeOp", cx + 180, cy - 170, 130, 80, "close"));
+  panel->addChild(button("menuBtn", cx - 125, cy - 40, 220, 90, "menu"));
+  panel->addChild(button("levelSelectBtn", cx + 125, cy - 40, 220, 90, "level select"));
+  panel->addChild(toggle("sound", cx - 125, cy + 110, 220, 90, "music on", "music muted"));
+  panel->addChild(button("walk_mc", cx + 125, cy + 110, 220, 90, "walkthrough"));
   return panel;
 }
 
@@ -75,12 +84,13 @@ stage::Ptr exitDialog() {
   dialog->x = kDialogX;
   dialog->y = kDialogParkedY;
   dialog->visible = false;
-  auto look = stage::Art::box_(-230, -130, 460, 260, colour::kDialog, "");
+  const double cx = kPageCentreX - kDialogX, cy = kPageCentreY - kDialogY;
+  auto look = stage::Art::box_(cx - 230, cy - 130, 460, 260, colour::kDialog, "");
   look.lineWidth = 3;
   dialog->setFrameArt(1, look);
-  dialog->addChild(label("question", 0, -65, 380, 60, "Quit the game?", colour::kDialog, 26));
-  dialog->addChild(button("yes_btn", -100, 60, 160, 80, "yes"));
-  dialog->addChild(button("no_btn", 100, 60, 160, 80, "no"));
+  dialog->addChild(label("question", cx, cy - 65, 380, 60, "Quit the game?", colour::kDialog, 30));
+  dialog->addChild(button("yes_btn", cx - 100, cy + 60, 160, 90, "yes"));
+  dialog->addChild(button("no_btn", cx + 100, cy + 60, 160, 90, "no"));
   return dialog;
 }
 
@@ -114,7 +124,7 @@ std::vector<Placed> pages(const Settings& settings, const Hooks& hooks) {
       {"coml", 4, 4, levelStrip},
       {"nextlevel", 4, 4, [] { return button("nextlevel", 130, 400, 140, 120, "< earlier", colour::kArrow); }},
       {"prevlevel", 4, 4, [] { return button("prevlevel", 1150, 400, 140, 120, "later >", colour::kArrow); }},
-      {"more_btn", 4, 4, [] { return button("more_btn", kW / 2, 640, 260, 70, "more games"); }},
+      {"more_btn", 4, 4, [] { return button("more_btn", kW / 2, 635, 260, 80, "more games"); }},
       // 5: playing
       {"cont_mc", 5, 5,
        [] {
@@ -128,10 +138,10 @@ std::vector<Placed> pages(const Settings& settings, const Hooks& hooks) {
          loader->visible = false;
          return loader;
        }},
-      {"options", 5, 5, [] { return button("options", 1215, 45, 110, 70, "options"); }},
+      {"options", 5, 5, [] { return button("options", 1215, 45, 120, 80, "options"); }},
       {"ophide", 5, 5,
        [] {
-         auto cover = blocker("ophide", 1215, 45, 110, 70, "options (closed)", colour::kCover, 1.0);
+         auto cover = blocker("ophide", 1215, 45, 120, 80, "options - not now", colour::kCover, 1.0);
          cover->visible = false;
          return cover;
        }},

@@ -4,7 +4,9 @@ namespace shell::art {
 
 namespace {
 stage::Art box(double w, double h, uint32_t fill, const std::string& caption) {
-  return stage::Art::box_(-w / 2, -h / 2, w, h, fill, caption);
+  stage::Art a = stage::Art::box_(-w / 2, -h / 2, w, h, fill, caption);
+  a.captionSize = kButtonText;
+  return a;
 }
 }  // namespace
 

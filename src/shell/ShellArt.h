@@ -23,6 +23,8 @@ constexpr uint32_t kCover = 0x505050;
 constexpr uint32_t kText = 0xFFFFFF;
 }  // namespace colour
 
+constexpr double kButtonText = 24;  // stage px: read at a glance on a phone
+
 // A clip whose one frame is a captioned box w x h centred on (x, y).
 stage::ClipPtr button(const std::string& name, double x, double y, double w, double h,
                       const std::string& caption, uint32_t fill = colour::kButton);
@@ -33,7 +35,7 @@ stage::ClipPtr toggle(const std::string& name, double x, double y, double w, dou
 
 // A box with a caption that takes no taps: page backgrounds, headings.
 stage::Ptr label(const std::string& name, double x, double y, double w, double h,
-                 const std::string& caption, uint32_t fill, double captionSize = 18);
+                 const std::string& caption, uint32_t fill, double captionSize = 22);
 
 // A centred text field of one line, width w, centred on (x, y).
 std::shared_ptr<stage::TextField> text(const std::string& name, double x, double y, double w,

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "levels/Readable.h"
+#include "shell/FakeRoom.h"
+#include "shell/ShellFixture.h"
+
+// The shell's pages as a player on a phone reads them: every page, the options panel and the
+// back key's dialog, centred on the page above the banner.
+namespace shell::testing {
+namespace {
+
+struct ReadablePages : ShellFixture {
+  // The page below its covers; the options panel and the dialog are read on their own.
+  std::string page() {
+    leveltest::ReadableOptions options;
+    options.skip = [](const stage::DisplayObject& c) {
+      return c.name == "stopPanel" || c.name == "optionsPanel" || c.name == "gamesClose_mc" || c.name == "cont_mc";
+    };
+    return leveltest::unreadable(*shell, options);
+  }
+  std::string part(const std::string& path) { return leveltest::unreadable(*stage.find(path)); }
+  stage::Rect box(const std::string& path) {
+    stage::DisplayObject* o = stage.find(path);
+    return o->stageMatrix().applyBounds(o->currentArt().box);
+  }
+  void expectCentred(const std::string& path) {
+    const stage::Point c = box(path).centre();
+    EXPECT_NEAR(c.x, stage::Stage::kWidth / 2, 1) << path;
+    EXPECT_NEAR(c.y, 355, 1) << path;  // the page above the banner
+  }
+  void openOptions() {
+    tap("options");
+    stage.advance(600);
+    if (auto* close = stage.find("ads.close"); close && close->effectivelyVisible()) tap("ads.close");
+  }
+};
+
+TEST_F(ReadablePages, EveryPageReadsOnAPhone) {
+  startAtTitle();
+  EXPECT_EQ(page(), "") << "title";
+  tap("play_btn");
+  EXPECT_EQ(page(), "") << "level select";
+  for (const char* label : {"escapepage", "finalpage"}) {
+    shell->gotoPage(label);
+    stage.advance(100);
+    EXPECT_EQ(page(), "") << label;
+  }
+}
+
+TEST_F(ReadablePages, OptionsPanelAndDialogShowCentredAndReadable) {
+  FakeRoom::registerAs(stage, 2);
+  startAtTitle();
+  shell->levelSelected("levl2");
+  stage.advance(120);
+  EXPECT_EQ(page(), "") << "playing";
+  openOptions();
+  EXPECT_EQ(part("optionsPanel"), "");
+  expectCentred("optionsPanel");
+  tap("optionsPanel.closeOp");
+  stage.advance(600);
+
+  stage.keyDown(stage::Key::Back);
+  stage.keyUp(stage::Key::Back);
+  EXPECT_EQ(part("gamesClose_mc"), "");
+  expectCentred("gamesClose_mc");
+}
+
+// The coming-soon box lies wholly under the open options panel, never beside it.
+TEST_F(ReadablePages, TheOpenOptionsPanelHidesTheComingSoonBoxWhole) {
+  startAtTitle();
+  shell->levelSelected("levl12");
+  stage.advance(20);
+  ASSERT_TRUE(stage.find("cont_mc.comingSoon")->effectivelyVisible());
+  openOptions();
+  const stage::Rect panel = box("optionsPanel"), soon = stage.find("cont_mc.comingSoon")->stageBounds();
+  EXPECT_TRUE(panel.x <= soon.x && panel.y <= soon.y && soon.x + soon.w <= panel.x + panel.w &&
+              soon.y + soon.h <= panel.y + panel.h);
+}
+
+}  // namespace
+}  // namespace shell::testing
