@@ -4,6 +4,7 @@
 #include "puzzles/DialLock.h"
 #include "puzzles/PressCountLock.h"
 #include "puzzles/RotaryDial.h"
+#include "puzzles/SequenceLock.h"
 #include "puzzles/SwapPuzzle.h"
 #include "puzzles/TracePuzzle.h"
 
@@ -15,6 +16,7 @@ const engine::PuzzleKinds& standardPuzzles() {
       {"ChasePuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<ChasePuzzle>(d); }},
       {"RotaryDial", [](const engine::PuzzleDef& d) { return std::make_shared<RotaryDial>(d); }},
       {"SwapPuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<SwapPuzzle>(d); }},
+      {"SequenceLock", [](const engine::PuzzleDef& d) { return std::make_shared<SequenceLock>(d); }},
       {"PressCountLock", [](const engine::PuzzleDef& d) { return std::make_shared<PressCountLock>(d); }},
       {"TracePuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<TracePuzzle>(d); }},
   };

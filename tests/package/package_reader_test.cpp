@@ -100,6 +100,24 @@ TEST(PackageReader, ReadsRecordEntriesAndRoomKeptOutcomes) {
   EXPECT_NE(refusal(withEntry("nosuch")), "");
 }
 
+// A kind's own parameters and names (a tapping-order lock's order, gates and tile holder).
+TEST(PackageReader, ReadsAPuzzleKindsParametersAndNames) {
+  auto withLock = [](json names) {
+    return edited([names](json& d) {
+      d["room"]["puzzles"] = json::array({{{"className", "lock"}, {"kind", "DialLock"}, {"prefix", "s"},
+                                           {"count", 4}, {"frames", 2}, {"target", json::array({1, 2, 1, 2})}, {"names", names},
+                                           {"params", json::array({{{"name", "gate4"}, {"value", 1}}})}}});
+    });
+  };
+  const std::string bytes = withLock(json::array({{{"name", "holder"}, {"value", "puy"}}}));
+  ASSERT_EQ(refusal(bytes), "");
+  auto room = engine::package::readAndCheck(bytes, 10, kinds());
+  EXPECT_EQ(room->puzzles.at(0).names.at("holder"), "puy");
+  EXPECT_EQ(room->puzzles.at(0).params.at("gate4"), 1);
+  EXPECT_NE(refusal(withLock(json::array({{{"name", "holder"}, {"value", "a"}}, {{"name", "holder"}, {"value", "b"}}}))), "");
+  EXPECT_NE(refusal(withLock(json::array({{{"name", "holder"}, {"value", 3}}}))), "");
+}
+
 struct Hostile {
   const char* what;
   std::function<std::string()> bytes;

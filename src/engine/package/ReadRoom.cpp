@@ -291,7 +291,7 @@ PropDef readProp(const JsonNode& n) {
 PuzzleDef readPuzzle(const JsonNode& n) {
   n.only({"className", "kind", "prefix", "count", "frames", "start", "target", "record", "precondition", "openFlag",
           "armGuard", "armDelayMs", "successDelayMs", "askAd", "roomKeepsSuccess", "onSuccess", "onSolvedLook", "art", "captions",
-          "params", "conditions"});
+          "params", "names", "conditions"});
   PuzzleDef p;
   p.className = n.at("className").name();
   p.kind = n.at("kind").name();
@@ -321,6 +321,14 @@ PuzzleDef readPuzzle(const JsonNode& n) {
       std::string key = e.at("name").name();
       if (p.params.count(key)) e.fail("parameter \"" + key + "\" is given twice");
       p.params[key] = e.at("value").integer(-kIntMax, kIntMax);
+    }
+  }
+  if (auto names = n.opt("names")) {
+    for (auto& e : names->items(32)) {
+      e.only({"name", "value"});
+      std::string key = e.at("name").name();
+      if (p.names.count(key)) e.fail("name \"" + key + "\" is given twice");
+      p.names[key] = e.at("value").name();
     }
   }
   return p;
