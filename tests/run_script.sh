@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs one walkthrough script headless on a fresh, private data folder.
-# Usage: run_script.sh GAME SCRIPT [extra game arguments]
+# Usage: run_script.sh GAME SCRIPT [extra game arguments]  (a --seed among them overrides the 1)
 set -eu
 game=$1; script=$2; shift 2
 data=$(mktemp -d)

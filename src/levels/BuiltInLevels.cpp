@@ -7,6 +7,7 @@
 #include "levels/level5/Level5.h"
 #include "levels/level6/Level6.h"
 #include "levels/level7/Level7.h"
+#include "levels/level8/Level8.h"
 #include "levels/level9/Level9.h"
 #include "puzzles/StandardPuzzles.h"
 
@@ -19,6 +20,7 @@ void registerBuiltInLevels(stage::ClassRegistry& registry) {
   engine::registerRoom(registry, level5::roomDef(), &puzzles::standardPuzzles());
   engine::registerRoom(registry, level6::roomDef(), &puzzles::standardPuzzles());
   engine::registerRoom(registry, level7::roomDef(), &puzzles::standardPuzzles());
+  engine::registerRoom(registry, level8::roomDef(), &puzzles::standardPuzzles());
   engine::registerRoom(registry, level9::roomDef(), &puzzles::standardPuzzles());
 }
 

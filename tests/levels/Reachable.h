@@ -13,25 +13,35 @@
 namespace leveltest {
 
 // Returns one clause per fault below `under`, empty when all is well. `coveredByDesign` names the
-// paths that the room covers on purpose until some step uncovers them.
+// paths that the room covers on purpose until some step uncovers them; `backButtons` the room's
+// back buttons (empty: its engine's common one); `consider`, where given, picks the armed
+// children to check (a zoomed picture: those of the place in sight).
 inline std::string unreachable(enginetest::RoomFixture& f, stage::DisplayObject& under,
-                               const std::set<std::string>& coveredByDesign = {}) {
+                               const std::set<std::string>& coveredByDesign = {},
+                               std::vector<std::string> backButtons = {},
+                               const std::function<bool(stage::DisplayObject&)>& consider = {}) {
+  const engine::EngineVariant& engine = f.room->def().engine;
+  if (backButtons.empty() && !engine.backButton.empty()) backButtons = {engine.backButton};
+  const std::set<std::string> backs(backButtons.begin(), backButtons.end());
   std::vector<stage::DisplayObject*> armed;
   std::function<void(stage::DisplayObject&)> collect = [&](stage::DisplayObject& o) {
     if (!o.visible) return;
-    if (o.handCursor && o.name != "backbtn") armed.push_back(&o);
+    if (o.handCursor && !backs.count(o.name) && (!consider || consider(o))) armed.push_back(&o);
     for (const auto& c : o.children())  // the bar and the panels out of sight are not the view's
-      if (c->name != "inventory" && (&o != f.room.get() || c->name.rfind("panel", 0) != 0)) collect(*c);
+      if (c->name != engine.bar && (&o != f.room.get() || c->name.rfind(engine.panelPrefix, 0) != 0)) collect(*c);
   };
   collect(under);
+  std::vector<stage::DisplayObject*> shownBacks;
+  for (const auto& name : backButtons)
+    if (stage::DisplayObject* b = f.find("bgClip." + name); b && b->visible) shownBacks.push_back(b);
   std::string faults;
-  stage::DisplayObject* back = f.find("bgClip.backbtn");
   for (stage::DisplayObject* o : armed) {
     const stage::Rect b = o->stageBounds();
     stage::DisplayObject* hit = f.stage.hitTarget(b.centre());
     if ((!hit || !o->contains(hit)) && !coveredByDesign.count(o->path())) faults += o->path() + " is covered; ";
     if (b.x < 0 || b.y < 0 || b.x + b.w > 1150 || b.y + b.h > 710) faults += o->path() + " leaves the room area; ";
-    if (back && back->visible && b.intersects(back->stageBounds())) faults += o->path() + " lies on the back button; ";
+    for (stage::DisplayObject* back : shownBacks)
+      if (b.intersects(back->stageBounds())) faults += o->path() + " lies on " + back->name + "; ";
   }
   return faults;
 }

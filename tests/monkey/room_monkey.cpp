@@ -24,6 +24,7 @@
 #include "levels/level5/Level5.h"
 #include "levels/level6/Level6.h"
 #include "levels/level7/Level7.h"
+#include "levels/level8/Level8.h"
 #include "levels/level9/Level9.h"
 #include "puzzles/StandardPuzzles.h"
 
@@ -51,6 +52,7 @@ const RoomTables kRooms[] = {
     {"level5", levels::level5::roomDef},
     {"level6", levels::level6::roomDef},
     {"level7", levels::level7::roomDef},
+    {"level8", levels::level8::roomDef},
     {"level9", levels::level9::roomDef},
     {"level10", packaged<10>},
     {"level11", packaged<11>},

@@ -1,0 +1,82 @@
+// Room 8's Panorama picture: every place of the room in one clip, built afresh on each showing of
+// "bg1". Its build wires the loose pickups and the door's target to the room and brings the
+// cupboards that no lock of the picture touches to the state the flags say.
+
+#include <algorithm>
+
+#include "levels/level8/Layout.h"
+#include "levels/level8/Parts.h"
+#include "props/Kinds.h"
+#include "props/SceneClip.h"
+
+namespace levels::level8 {
+
+using namespace engine;
+
+namespace {
+
+// Where hotspot n's place is seen, and the prop or child shown there.
+ChildDef at(int hotspot, ChildDef child, double X, double Y) { return seenAt(std::move(child), spotOf(hotspot), X, Y); }
+ChildDef placed(int hotspot, std::string name, std::string className, double X, double Y) {
+  return at(hotspot, place(std::move(name), std::move(className), 0, 0), X, Y);
+}
+
+// The ground of a place as far as its zoom shows it, and its name along its top.
+void addPlace(PropDef& picture, int hotspot, std::string caption) {
+  const Spot& s = spotOf(hotspot);
+  const double cellW = s.factor <= 3 ? 2 * kCellW : kCellW;  // as its hotspot spreads
+  const double w = std::min(cellW, kPictureW / s.factor), h = std::min(kCellH, kPictureH / s.factor);
+  picture.children.push_back(piece("place" + std::to_string(hotspot), s.x, s.y, centred(w - 2, h - 2, colour::cell, "")));
+  const double top = std::max(45.0, kMidY - kCellH / 2 * s.factor + 40);
+  picture.children.push_back(at(hotspot, boxAt("name" + std::to_string(hotspot), 0, 0, 520, 50, colour::cell, caption), kMidX, top));
+}
+
+}  // namespace
+
+void addPicture(RoomDef& room) {
+  PropDef p = props::prop("xdtfygu_1739", "SceneClip", 0, 0, colour::wall, {});
+  p.art = box(0, 0, kPictureW, kPictureH, colour::wall, "");
+  const std::vector<std::string> places = {
+      "the shelf",       "the small table",   "the corner",         "the box of symbols", "a cup on the floor",
+      "a screwed plate", "the number lock",   "the clock",          "the picture tiles",  "the shutter",
+      "the rusty hatch", "the shape lock",    "the little drawer",  "the vacuum cleaner", "the colour lock",
+      "the colour cupboard", "the dusty painting", "writing on the wall", "the dial", "the door", "the lamp box"};
+  for (int n = 1; n <= static_cast<int>(places.size()); ++n) addPlace(p, n, places[n - 1]);
+  auto add = [&p](ChildDef c) { p.children.push_back(std::move(c)); };
+
+  add(at(1, thingChild(1, 0, 0, "gear"), 400, 340));
+  add(at(1, thingChild(5, 0, 0, "locked casket"), 750, 340));
+  add(at(2, thingChild(14, 0, 0, "notebook"), kMidX, 340));
+  add(at(3, thingChild(7, 0, 0, "oil can"), 400, 340));
+  add(at(3, thingChild(23, 0, 0, "locked tin"), 750, 340));
+  add(seenAt(place("holder5", "Symbol11copy10_1795", 0, 0), laterSpotOf(4), kMidX, 330));
+  add(placed(5, "cup2", "Symbol2copy16_1763", kMidX, 300));
+  add(placed(6, "cups", "Symbol3copy15_1765", kMidX, 260));
+  add(placed(7, "numpzz1", "numpzz1", 330, 330));
+  add(placed(7, "cupp1", "Symbol25copy5_1785", 880, 300));
+  add(placed(8, "cupt", "Symbol4copy16_1854", kMidX, 250));
+  add(placed(9, "imgpzz2", "imgpzz2", 330, 380));
+  add(placed(9, "cupimg", "Symbol5copy13_1771", 840, 330));
+  add(placed(10, "cupb", "Symbol6copy13_1789", kMidX, 250));
+  add(placed(11, "cupf", "Symbol7copy11_1792", kMidX, 250));
+  add(placed(12, "imgpzz4", "imgpzz4", kMidX, 370));
+  add(placed(13, "cupimg4", "_123_1810", kMidX, 280));
+  add(placed(14, "cupvacum", "Symbol12copy12_1845", kMidX, 170));
+  add(placed(15, "colorpzz", "colorpzz", kMidX, 340));
+  add(placed(16, "cupcolor", "Symbol15copy4_1740", kMidX, 200));
+  add(placed(17, "cupbrush", "Symbol18copy6_1816", kMidX, 250));
+  add(at(18, boxAt("scratches", 0, 0, 640, 120, colour::clue, "scratched into the plaster: 9 4 2 6"), kMidX, 330));
+  add(placed(19, "rotation12", "rotation12", kMidX, 360));
+  add(placed(20, "cupdoor", "Symbol19copy5_1823", 470, 330));
+  add(at(20, targetChild(24, 0, 0, "handle plate - use here"), 870, 330));
+  add(seenAt(place("holder22", "Symbol14copy5_1832", 0, 0), laterSpotOf(21), kMidX, 330));
+
+  props::sceneClip(p, {props::scenePickup(1), props::scenePickup(5), props::scenePickup(14), props::scenePickup(7),
+                       props::scenePickup(23), props::sceneTarget(24),
+                       props::sceneRestore("use24", "cupdoor", 2), props::sceneRestore("open15", "cupcolor", 2),
+                       props::sceneRestore("open16", "cupcolor.cuppzz2", 2),
+                       props::sceneRestore("openvarv", "cupvacum", 11), props::sceneRestore("openvart", "cup2", 3)});
+  room.props.push_back(std::move(p));
+}
+
+}  // namespace levels::level8

@@ -1,0 +1,127 @@
+// Room 8's views: the Panorama main view "bg1" with its 21 hotspots, and the four zoom views
+// beside it, each with its own way back. Frame 1 plays on into "bg1".
+
+#include "levels/level8/Layout.h"
+#include "levels/level8/Parts.h"
+
+namespace levels::level8 {
+
+using namespace engine;
+
+namespace {
+
+struct Hotspot {
+  Spot spot;
+  std::string caption;
+  std::string untilFlag = "";  // once set, the hotspot zooms by laterFactor
+  double laterFactor = 0;
+  std::string shownWhile = "";
+};
+
+// The places of the picture, a 6 x 4 grid. The two places that zoom least lie in the bottom row
+// between bare wall, so that their zoomed views have the room's whole width. The corner (hit3)
+// zooms at 5, like the shelf beside it.
+const std::vector<Hotspot>& hotspots() {
+  static const std::vector<Hotspot> spots = {
+      {cellSpot(0, 0, 5), "the shelf"},
+      {cellSpot(1, 0, 6), "the small table"},
+      {cellSpot(2, 0, 5), "the corner"},
+      {cellSpot(3, 0, 7), "the box of symbols", "open5", 3},
+      {cellSpot(4, 0, 4), "a cup on the floor"},
+      {cellSpot(5, 0, 7), "the screwed plate"},
+      {cellSpot(2, 3, 3), "the number lock"},
+      {cellSpot(1, 1, 8), "the clock"},
+      {cellSpot(4, 3, 3), "the picture tiles"},
+      {cellSpot(3, 1, 5), "the shutter"},
+      {cellSpot(4, 1, 7), "the rusty hatch"},
+      {cellSpot(5, 1, 7), "the shape lock"},
+      {cellSpot(0, 2, 10), "the little drawer"},
+      {cellSpot(1, 2, 8), "the vacuum cleaner"},
+      {cellSpot(2, 2, 8), "the colour lock"},
+      {cellSpot(3, 2, 6), "the colour cupboard, open", "", 0, "open15"},
+      {cellSpot(4, 2, 6), "the dusty painting"},
+      {cellSpot(5, 2, 6), "writing on the wall"},
+      {cellSpot(0, 1, 6), "the dial"},
+      {cellSpot(2, 1, 9), "the door"},
+      {cellSpot(0, 3, 4), "the lamp box", "open22", 3},
+  };
+  return spots;
+}
+
+ChildDef backButton(std::string name, std::string caption) {
+  return boxAt(std::move(name), kBackX, kBackY, kBackW, kBackH, colour::button, std::move(caption));
+}
+
+ViewDef mainView() {
+  ViewDef v;
+  v.label = "bg1";
+  v.main = true;
+  v.art = box(0, 0, kPictureW, kPictureH, colour::wall, "");
+  v.children.push_back(place("baseImage", "xdtfygu_1739", 0, 0));
+  for (int n = 1; n <= static_cast<int>(hotspots().size()); ++n) {
+    const Hotspot& h = hotspots()[n - 1];
+    // A place that zooms at 3 spreads into the bare wall beside it.
+    const double w = (h.spot.factor <= 3 ? 2 * kCellW : kCellW) - 16;
+    ChildDef hit = boxAt("hit" + std::to_string(n), h.spot.x, h.spot.y, w, kCellH - 16, colour::hotspot, h.caption);
+    hit.art.fillAlpha = 0.85;
+    v.children.push_back(std::move(hit));
+  }
+  v.children.push_back(backButton("pback_btn", "zoom out"));
+  return v;
+}
+
+// A zoom view: its title, what it holds, and its own back button to a freshly built "bg1".
+ViewDef zoomView(std::string label, std::string title, std::vector<ChildDef> children, Actions steps = {},
+                 bool startUp = false) {
+  ViewDef v;
+  v.label = std::move(label);
+  v.startUp = startUp;
+  v.art = box(0, 0, kPictureW, kPictureH, colour::cell, "");
+  v.children.push_back(boxAt("title", kMidX, 40, 700, 50, colour::cell, std::move(title)));
+  for (auto& c : children) v.children.push_back(std::move(c));
+  v.children.push_back(backButton("vback_btn", "back"));
+  v.steps = std::move(steps);
+  v.steps.push_back(click("vback_btn", {view("bg1")}));
+  return v;
+}
+
+}  // namespace
+
+const Spot& spotOf(int hotspot) { return hotspots().at(hotspot - 1).spot; }
+
+Spot laterSpotOf(int hotspot) {
+  Spot s = spotOf(hotspot);
+  s.factor = hotspots().at(hotspot - 1).laterFactor;
+  return s;
+}
+
+void addViews(RoomDef& room) {
+  ViewDef first;
+  first.label = "start";
+  first.steps = {view("bg1")};
+  room.views = {
+      first,
+      mainView(),
+      zoomView("bg2", "the box of symbols, close up", {place("pzz1", "pzz1", kMidX, 300)}, {}, true),
+      zoomView("bg3", "the lamp box, close up", {place("colorpzz2", "colorpzz2", kMidX, 300)}, {}, true),
+      zoomView("bg4", "behind the shutter", {thingChild(6, kMidX, 330, "jar")}, {pickup(6)}),
+      zoomView("bg5", "the safe in the colour cupboard", {place("numpzz2", "numpzz2", kMidX, 300)}),
+  };
+  for (const Hotspot& h : hotspots()) {
+    PanoramaSpot s;
+    s.factor = h.spot.factor;
+    s.untilFlag = h.untilFlag;
+    s.laterFactor = h.laterFactor;
+    s.shownWhile = h.shownWhile;
+    room.panorama.spots.push_back(s);
+  }
+  // Three places lead on into a zoom view of their own while their lock is shut.
+  room.panorama.spots[3].onSettle = {when({isnt("open5")}, {view("bg2")})};
+  room.panorama.spots[15].onSettle = {when({isnt("open16")}, {view("bg5")})};
+  room.panorama.spots[20].onSettle = {when({isnt("open22")}, {view("bg3")})};
+  room.panorama.spots[17].onZoom = {set("openvartsk")};
+  room.panorama.cancelSettleOnZoomOut = true;
+  room.panorama.zoomOutFunction = "pbackfunf";  // the door's, as it opens
+}
+
+}  // namespace levels::level8

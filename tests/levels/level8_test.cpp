@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "engine/RoomFixture.h"
+#include "engine/Validate.h"
+#include "levels/Reachable.h"
+#include "levels/level8/Level8.h"
+
+namespace {
+
+using enginetest::RoomFixture;
+
+TEST(Level8, TablesAreSound) {
+  auto faults = engine::validate(*levels::level8::roomDef(), &puzzles::standardPuzzles());
+  std::string all;
+  for (auto& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << all;
+}
+
+// Room 8 started on its main view; the stand-in shell deals the picture tiles in order.
+struct Room8 : RoomFixture {
+  Room8() : RoomFixture(levels::level8::roomDef()) { wait(50); }
+
+  void set(std::initializer_list<const char*> flags) {
+    for (const char* flag : flags) room->setFlag(flag);
+  }
+  void zoom(int hotspot) {
+    ASSERT_EQ(tap("bgClip.hit" + std::to_string(hotspot)), "");
+    wait(1100);
+  }
+  void zoomOut() {
+    ASSERT_EQ(tap("bgClip.pback_btn"), "");
+    wait(600);
+  }
+  // Leaves "bg1" for a zoom view and comes back to a freshly built picture.
+  void rebuild() {
+    room->showView("bg4");
+    ASSERT_EQ(tap("bgClip.vback_btn"), "");
+    wait(50);
+  }
+  void use(int item, const std::string& target) {
+    if (!room->inBar(item)) room->addfun(item);
+    ASSERT_EQ(tap("bgClip.storagedevice.stobj" + std::to_string(item)), "");
+    ASSERT_EQ(tap(target), "");
+  }
+  bool shown(const std::string& path) const { return find(path) && find(path)->effectivelyVisible(); }
+};
+
+TEST(Level8Panorama, ThreePlacesLeadOnIntoTheirCloseUpWhileTheirLockIsShut) {
+  struct Case {
+    int hotspot;
+    const char* flag;
+    const char* view;
+    double shutFactor, openFactor;
+  } cases[] = {{4, "open5", "bg2", 7, 3}, {16, "open16", "bg5", 6, 6}, {21, "open22", "bg3", 4, 3}};
+  for (const Case& c : cases) {
+    Room8 f;
+    f.set({"open15"});  // hit16 shows only once the colour cupboard is open
+    f.rebuild();
+    f.zoom(c.hotspot);
+    EXPECT_EQ(f.view(), c.view) << c.hotspot;
+    EXPECT_EQ(f.field("bgClip", "pnumm"), std::to_string(static_cast<int>(c.shutFactor))) << c.hotspot;
+    ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+    f.wait(50);
+    f.room->setFlag(c.flag);
+    f.zoom(c.hotspot);
+    EXPECT_EQ(f.view(), "bg1") << c.hotspot;
+    EXPECT_EQ(f.field("bgClip", "pnumm"), std::to_string(static_cast<int>(c.openFactor))) << c.hotspot;
+    EXPECT_TRUE(f.shown("bgClip.pback_btn"));
+  }
+}
+
+TEST(Level8Panorama, TheColourCupboardsHotspotFollowsItsFlag) {
+  Room8 f;
+  EXPECT_FALSE(f.shown("bgClip.hit16"));
+  f.zoom(1);
+  f.zoomOut();
+  EXPECT_FALSE(f.shown("bgClip.hit16"));
+  f.set({"open15"});
+  f.zoom(1);
+  f.zoomOut();
+  EXPECT_TRUE(f.shown("bgClip.hit16"));
+  f.rebuild();
+  EXPECT_TRUE(f.shown("bgClip.hit16"));
+  f.zoom(18);
+  EXPECT_EQ(f.flag("openvartsk"), "true");
+  EXPECT_EQ(f.field("bgClip", "pnumm"), "6");
+}
+
+TEST(Level8Props, TheCupOpensOnTheFirstTapAndGivesItsItemOnTheSecond) {
+  Room8 f;
+  f.zoom(5);
+  ASSERT_EQ(f.tap("bgClip.baseImage.cup2.thing2"), "");
+  EXPECT_EQ(f.frame("bgClip.baseImage.cup2"), 3);
+  EXPECT_EQ(f.flag("th2"), "false");
+  ASSERT_EQ(f.tap("bgClip.baseImage.cup2.thing2"), "");
+  EXPECT_EQ(f.flag("th2"), "true");
+  f.rebuild();
+  EXPECT_EQ(f.frame("bgClip.baseImage.cup2"), 3);
+  EXPECT_FALSE(f.shown("bgClip.baseImage.cup2.thing2"));
+}
+
+// Leaving "bg1" before item 21 is taken must not lose it: the rebuilt painting offers it again.
+TEST(Level8Props, ThePaintingKeepsItsPhotoUntilItIsTaken) {
+  Room8 f;
+  f.zoom(17);
+  f.use(11, "bgClip.baseImage.cupbrush.hitstobj11");
+  EXPECT_FALSE(f.find("bgClip.stop_mc")->visible);  // no blocker for the brush
+  f.wait(500);
+  EXPECT_EQ(f.frame("bgClip.baseImage.cupbrush"), 3);
+  f.rebuild();
+  EXPECT_EQ(f.frame("bgClip.baseImage.cupbrush"), 3);
+  f.zoom(17);
+  ASSERT_EQ(f.tap("bgClip.baseImage.cupbrush.thing21"), "");
+  EXPECT_EQ(f.flag("th21"), "true");
+  f.zoomOut();
+  f.rebuild();
+  EXPECT_EQ(f.frame("bgClip.baseImage.cupbrush"), 4);
+  EXPECT_EQ(f.find("bgClip.baseImage.cupbrush.thing21"), nullptr);
+}
+
+TEST(Level8Props, EachUseStageIsRestoredWhenThePictureIsBuiltAgain) {
+  struct Case {
+    std::vector<const char*> flags;
+    const char* prop;
+    int frame;
+  } cases[] = {
+      {{"use2"}, "cups", 6},        {{"use3"}, "cupt", 3},         {{"use3", "use1"}, "cupt", 12},
+      {{"use20"}, "cupb", 12},      {{"use7"}, "cupf", 8},         {{"use13"}, "cupvacum", 10},
+      {{"use13", "openvarv"}, "cupvacum", 11}, {{"use24"}, "cupdoor", 2}, {{"open3"}, "cupp1", 2},
+      {{"open4"}, "cupimg", 2},     {{"open12"}, "cupimg4", 2},    {{"open5"}, "holder5", 2},
+      {{"open22"}, "holder22", 2},  {{"open15"}, "cupcolor", 2},   {{"open15", "open16"}, "cupcolor.cuppzz2", 2},
+  };
+  for (const Case& c : cases) {
+    Room8 f;
+    for (const char* flag : c.flags) f.room->setFlag(flag);
+    f.rebuild();
+    EXPECT_EQ(f.frame(std::string("bgClip.baseImage.") + c.prop), c.frame) << c.prop;
+  }
+  Room8 f;
+  f.set({"use3"});
+  f.rebuild();
+  EXPECT_FALSE(f.find("bgClip.stop_mc")->visible);
+  EXPECT_TRUE(f.find("bgClip.baseImage.cupt.hitstobj1")->handCursor);
+}
+
+// Panel 3 opened twice runs two closes; the jar leaves the bar once and the rest stay in place.
+TEST(Level8Panels, TwoClosesSpendTheJarOnce) {
+  Room8 f;
+  for (int item : {6, 8, 1}) f.room->addfun(item);
+  ASSERT_EQ(f.tap("bgClip.storagedevice.stobj6"), "");
+  f.wait(600);
+  ASSERT_EQ(f.tap("bgClip.panel3.close1"), "");
+  f.wait(800);
+  ASSERT_EQ(f.tap("bgClip.storagedevice.stobj6"), "");
+  f.wait(600);
+  ASSERT_EQ(f.tap("bgClip.storagedevice.stobj8"), "");
+  ASSERT_EQ(f.tap("bgClip.panel3.hitstobj8"), "");
+  f.wait(400);
+  EXPECT_EQ(f.flag("openvar9"), "true");
+  ASSERT_EQ(f.tap("bgClip.panel3.objj1.thing9"), "");
+  ASSERT_EQ(f.tap("bgClip.panel3.close1"), "");
+  f.wait(800);
+  EXPECT_EQ(f.flag("fr2"), "true");
+  EXPECT_FALSE(f.find("bgClip.storagedevice.stobj6")->visible);
+  EXPECT_EQ(f.field("bgClip.storagedevice.stobj1", "refid"), "1");
+  EXPECT_EQ(f.field("bgClip.storagedevice.stobj9", "refid"), "2");
+}
+
+TEST(Level8Panels, ThePaintsShowInTheBoxAndOnItsIconInAnyOrder) {
+  Room8 f;
+  f.room->addfun(15);
+  ASSERT_EQ(f.tap("bgClip.storagedevice.stobj15"), "");
+  f.wait(600);
+  for (int item : {18, 16}) f.use(item, "bgClip.panel6.hitstobj" + std::to_string(item));
+  EXPECT_EQ(f.find("bgClip.panel6.colors1.obj18")->alpha, 1);
+  EXPECT_FALSE(f.shown("bgClip.panel6.hitstobj18"));
+  EXPECT_TRUE(f.shown("bgClip.panel6.hitstobj17"));
+  ASSERT_EQ(f.tap("bgClip.panel6.close1"), "");
+  f.wait(800);
+  EXPECT_EQ(f.find("bgClip.storagedevice.stobj15.obj16")->alpha, 1);
+  EXPECT_EQ(f.find("bgClip.storagedevice.stobj15.obj17")->alpha, 0.3);
+  EXPECT_TRUE(f.find("bgClip.storagedevice.stobj15")->visible);
+}
+
+// Every armed child can be tapped at its centre, inside the room area and off the zoom-out and
+// back buttons: at home, in every place zoomed, in the zoom views and in the panels, before play
+// and with every cupboard opened.
+TEST(Level8Layout, EveryArmedChildIsReachableAtItsCentre) {
+  const std::vector<std::string> backs = {"pback_btn", "vback_btn"};
+  auto inSight = [](stage::DisplayObject& o) {
+    const stage::Point c = o.stageBounds().centre();
+    return c.x >= 0 && c.x <= 1147 && c.y >= 0 && c.y <= 659;
+  };
+  for (bool opened : {false, true}) {
+    Room8 f;
+    if (opened)
+      f.set({"use3", "use20", "use13", "openvarv", "open3", "open4", "open12", "open5", "open22", "open15", "open16",
+             "openvart", "use21"});
+    f.rebuild();
+    stage::DisplayObject* picture = f.find("bgClip.baseImage");
+    std::set<std::string> underHotspots;
+    std::function<void(stage::DisplayObject&)> all = [&](stage::DisplayObject& o) {
+      underHotspots.insert(o.path());
+      for (const auto& c : o.children()) all(*c);
+    };
+    all(*picture);
+    EXPECT_EQ(leveltest::unreachable(f, *f.room, underHotspots, backs), "") << "home" << (opened ? ", opened" : "");
+    for (int n = 1; n <= 21; ++n) {
+      if (!f.shown("bgClip.hit" + std::to_string(n))) continue;
+      f.zoom(n);
+      f.wait(200);  // the locks arm
+      const std::string where = "hit" + std::to_string(n) + (opened ? ", opened" : "");
+      if (f.view() != "bg1") {
+        EXPECT_EQ(leveltest::unreachable(f, *f.room, {}, backs), "") << where << " in " << f.view();
+        ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+        f.wait(50);
+        continue;
+      }
+      EXPECT_EQ(leveltest::unreachable(f, *f.find("bgClip.baseImage"), {}, backs, inSight), "") << where;
+      f.zoomOut();
+    }
+    f.room->showView("bg4");
+    EXPECT_EQ(leveltest::unreachable(f, *f.room, {}, backs), "") << "bg4";
+    f.rebuild();
+    for (const engine::PanelDef& p : f.room->def().panels) {
+      f.room->addfun(p.item);
+      const std::string panel = "bgClip.panel" + std::to_string(p.number);
+      ASSERT_EQ(f.tap("bgClip.storagedevice.stobj" + std::to_string(p.item)), "");
+      f.wait(600);
+      EXPECT_EQ(leveltest::unreachable(f, *f.find(panel), {}, backs), "") << panel;
+      ASSERT_EQ(f.tap(panel + ".close1"), "");
+      f.wait(800);
+      f.room->consume(p.item);
+    }
+  }
+}
+
+}  // namespace
