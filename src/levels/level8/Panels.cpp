@@ -14,6 +14,7 @@ using props::on;
 namespace {
 
 constexpr double kTitleY = -layout::kPanelH / 2 + 35;
+constexpr double kIcon = 86;  // an icon nearly fills its slot, so its name wraps less
 
 ChildDef title(std::string caption) { return boxAt("title", -90, kTitleY, 560, 50, colour::panel, std::move(caption)); }
 
@@ -115,7 +116,7 @@ void addContents(RoomDef& room) {
   on(tin, 2, {set("openvar26"), pickup(24)});
 
   // The paint box shows a colour at full strength once its paint is used in it.
-  PropDef colours = content("colors1", "StateCopy", {"the paint box's four wells"});
+  PropDef colours = content("colors1", "StateCopy", {""});
   colours.art = centred(600, 170, colour::fixture, "");
   for (size_t k = 0; k < kPaints.size(); ++k) {
     ChildDef well = boxAt("obj" + std::to_string(kPaints[k].first), (static_cast<double>(k) - 1.5) * 140, 0, 120, 120,
@@ -155,19 +156,19 @@ PanelDef framed(PanelDef p, std::string className) {
 }
 
 PropDef iconClass(int item, std::vector<std::string> captions) {
-  PropDef p = props::prop("icon8_" + std::to_string(item), "InventoryItem", 80, 80, colour::icon, std::move(captions));
+  PropDef p = props::prop("icon8_" + std::to_string(item), "InventoryItem", kIcon, kIcon, colour::icon, std::move(captions));
   p.art.captionSize = 20;
   return p;
 }
 
 void addIcons(RoomDef& room) {
   const std::vector<std::pair<int, std::vector<std::string>>> looks = {
-      {3, {"envelope", "envelope, open"}},
+      {3, {"enve- lope", "enve- lope, open"}},
       {5, {"casket", "casket, open"}},
       {6, {"jar", "jar", "jar", "jar", "jar, open"}},
       {9, {"scroll", "scroll", "scroll, open"}},
       {12, {"card", "card, read"}},
-      {14, {"notebook", "notebook, read"}},
+      {14, {"note- book", "note- book, read"}},
       {15, {"paint box"}},
       {21, {"photo", "photo, seen"}},
       {23, {"tin", "tin, open"}},
@@ -175,9 +176,8 @@ void addIcons(RoomDef& room) {
   for (const auto& [item, captions] : looks) {
     PropDef p = iconClass(item, captions);
     if (item == 15) {
-      p.art.box.y = -40, p.art.box.h = 80;
       for (size_t k = 0; k < kPaints.size(); ++k) {
-        ChildDef dot = boxAt("obj" + std::to_string(kPaints[k].first), (static_cast<double>(k) - 1.5) * 18, 28, 16, 16,
+        ChildDef dot = boxAt("obj" + std::to_string(kPaints[k].first), (static_cast<double>(k) - 1.5) * 18, 30, 16, 16,
                              kPaints[k].second, "");
         dot.alpha = 0.3;
         p.children.push_back(dot);
@@ -191,7 +191,7 @@ void addIcons(RoomDef& room) {
       {10, "tin key"},     {11, "brush"},        {13, "door handle"}, {16, "blue paint"}, {17, "red paint"},
       {18, "green paint"}, {19, "yellow paint"}, {20, "crank"},       {22, "clock hand"}, {24, "fuse"}};
   for (const auto& [item, caption] : plain) {
-    ItemDef i{item, "", centred(80, 80, colour::icon, caption)};
+    ItemDef i{item, "", centred(kIcon, kIcon, colour::icon, caption)};
     i.art.captionSize = 20;
     room.items.push_back(i);
   }

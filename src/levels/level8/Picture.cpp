@@ -21,14 +21,15 @@ ChildDef placed(int hotspot, std::string name, std::string className, double X, 
   return at(hotspot, place(std::move(name), std::move(className), 0, 0), X, Y);
 }
 
-// The ground of a place as far as its zoom shows it, and its name along its top.
+// The ground of a place as far as its zoom shows it, and its name along its top. A place that
+// zooms less once its lock is open is laid out for that wider look.
 void addPlace(PropDef& picture, int hotspot, std::string caption) {
-  const Spot& s = spotOf(hotspot);
+  const Spot s = laterSpotOf(hotspot).factor > 0 ? laterSpotOf(hotspot) : spotOf(hotspot);
   const double cellW = s.factor <= 3 ? 2 * kCellW : kCellW;  // as its hotspot spreads
   const double w = std::min(cellW, kPictureW / s.factor), h = std::min(kCellH, kPictureH / s.factor);
   picture.children.push_back(piece("place" + std::to_string(hotspot), s.x, s.y, centred(w - 2, h - 2, colour::cell, "")));
   const double top = std::max(45.0, kMidY - kCellH / 2 * s.factor + 40);
-  picture.children.push_back(at(hotspot, boxAt("name" + std::to_string(hotspot), 0, 0, 520, 50, colour::cell, caption), kMidX, top));
+  picture.children.push_back(seenAt(boxAt("name" + std::to_string(hotspot), 0, 0, 520, 50, colour::cell, caption), s, kMidX, top));
 }
 
 }  // namespace

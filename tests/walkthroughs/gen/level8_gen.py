@@ -7,7 +7,7 @@ player sees them, and writes every command it sent into the script. Rerun it whe
 layout changes:
     tests/walkthroughs/gen/level8_gen.py build/roomescape
 """
-import math, os, subprocess, sys, tempfile
+import math, os, subprocess, sys, tempfile, textwrap
 
 GAME = sys.argv[1] if len(sys.argv) > 1 else "build/roomescape"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -137,11 +137,13 @@ class Run:
 
 
 def header(seed, why):
+    about = (f"Room 8 from the title page to its escape, as a player plays it{why}: every look closer is a "
+             "Panorama zoom that the zoom-out button undoes; three places lead on into a close-up of their own "
+             f"lock. The picture tiles follow the random order of seed {seed}; the script reads them as dealt. "
+             "tests/walkthroughs/gen/level8_gen.py wrote this script from a run.")
+    lines = "\n".join("# " + line for line in textwrap.wrap(about, 96))
     return f"""
-# Room 8 from the title page to its escape, as a player plays it{why}: every look closer
-# is a Panorama zoom that the zoom-out button undoes; three places lead on into a close-up of
-# their own lock. The picture tiles follow the random order of seed {seed}; the script reads
-# them as dealt. tests/walkthroughs/gen/level8_gen.py wrote this script from a run.
+{lines}
 {"#seed " + str(seed) if seed != 1 else ""}
 wait 3000
 tap play_btn
@@ -167,11 +169,29 @@ def sweep(start, end, step=10):
     return out + [end % 360]
 
 
-def play(r):
+def hatch(r):
+    r.note("The oil can frees the hatch: triangle circle square cross, the code of the box of symbols.")
+    r.zoom(11); r.use(7, f"{PIC}.cupf.hitstobj7"); r.wait(3100); r.out()
+    r.tap("bgClip.hit4"); r.wait(1100); r.expect("get bgClip.label", "bg2")
+    r.dials("bgClip.pzz1", 4, [3, 1, 2, 4]); r.wait(300)
+    r.expect("get bgClip.label", "bg1")
+    r.zoom(4); r.expect("flag pnumm", 3); r.take(f"{PIC}.holder5.thing8"); r.out()
+
+
+def play(r, other):
     r.note("The shelf, the table and the corner: five things to take.")
     r.zoom(1); r.take(f"{PIC}.thing1"); r.take(f"{PIC}.thing5"); r.out()
+    if other:
+        r.note("The little drawer zooms at 10; the corner after it at its own 5.")
+        r.zoom(13); r.expect("flag pnumm", 10); r.out()
+    r.zoom(3); r.expect("flag pnumm", 5); r.take(f"{PIC}.thing7"); r.take(f"{PIC}.thing23"); r.out()
     r.zoom(2); r.take(f"{PIC}.thing14"); r.out()
-    r.zoom(3); r.take(f"{PIC}.thing7"); r.take(f"{PIC}.thing23"); r.out()
+    if other:
+        r.note("The notebook read early: it tells how to turn the dial.")
+        r.open_panel(14); r.tap("bgClip.panel1.content.zs1"); r.close_panel(1)
+        r.note("The wall's writing seen early; the safe behind it comes later.")
+        r.zoom(18); r.expect("flag openvartsk", "true"); r.out()
+        hatch(r)
 
     r.note("The cup on the floor lifts on the first tap; the screwdriver lies under it.")
     r.zoom(5); r.tap(f"{PIC}.cup2.thing2"); r.take(f"{PIC}.cup2.thing2"); r.out()
@@ -200,12 +220,8 @@ def play(r):
     r.zoom(10); r.use(20, f"{PIC}.cupb.hitstobj20"); r.wait(5200); r.tap(f"{PIC}.cupb.bhk"); r.wait(100)
     r.expect("get bgClip.label", "bg4"); r.take("bgClip.thing6"); r.back()
 
-    r.note("The oil can frees the hatch: triangle circle square cross, the code of the box of symbols.")
-    r.zoom(11); r.use(7, f"{PIC}.cupf.hitstobj7"); r.wait(3100); r.out()
-    r.tap("bgClip.hit4"); r.wait(1100); r.expect("get bgClip.label", "bg2")
-    r.dials("bgClip.pzz1", 4, [3, 1, 2, 4]); r.wait(300)
-    r.expect("get bgClip.label", "bg1")
-    r.zoom(4); r.expect("flag pnumm", 3); r.take(f"{PIC}.holder5.thing8"); r.out()
+    if not other:
+        hatch(r)
 
     r.note("The lever opens the jar in its panel: a scroll, and in the scroll a card.")
     r.open_panel(6); r.select(8); r.tap("bgClip.panel3.hitstobj8"); r.wait(400)
@@ -235,14 +251,20 @@ def play(r):
     r.expect("get bgClip.hit16.visible", "true")
 
     r.note("The writing on the wall, 9 4 2 6, opens the safe in the colour cupboard: the brush.")
-    r.zoom(18); r.expect("flag openvartsk", "true"); r.out()
+    if not other:
+        r.zoom(18); r.expect("flag openvartsk", "true"); r.out()
     r.tap("bgClip.hit16"); r.wait(1100); r.expect("get bgClip.label", "bg5")
     r.wait(150); r.dials("bgClip.numpzz2", 10, [9, 4, 2, 6]); r.wait(500)
     r.expect("get bgClip.label", "bg1")
     r.zoom(16); r.take(f"{PIC}.cupcolor.cuppzz2.thing11"); r.out()
 
     r.note("The brush cleans the painting: a photo of four lamps, the lamp box's code.")
-    r.zoom(17); r.use(11, f"{PIC}.cupbrush.hitstobj11"); r.wait(600); r.take(f"{PIC}.cupbrush.thing21"); r.out()
+    r.zoom(17); r.use(11, f"{PIC}.cupbrush.hitstobj11"); r.wait(600)
+    if other:
+        r.note("Away through the shutter before taking the photo: it is still there on coming back.")
+        r.out(); r.zoom(10); r.tap(f"{PIC}.cupb.bhk"); r.wait(100); r.back()
+        r.zoom(17); r.expect(f"get {PIC}.cupbrush.frame", 3)
+    r.take(f"{PIC}.cupbrush.thing21"); r.out()
     r.open_panel(21); r.tap("bgClip.panel7.content.zs1"); r.close_panel(7)
     r.tap("bgClip.hit21"); r.wait(1100); r.expect("get bgClip.label", "bg3")
     r.wait(150); r.dials("bgClip.colorpzz2", 5, [2, 3, 5, 4]); r.wait(500)
@@ -251,7 +273,8 @@ def play(r):
 
     r.note("The handle on the door; the notebook tells how to turn the dial that holds it.")
     r.zoom(20); r.use(13, f"{PIC}.hitstobj24"); r.expect(f"get {PIC}.cupdoor.frame", 2); r.out()
-    r.open_panel(14); r.tap("bgClip.panel1.content.zs1"); r.close_panel(1)
+    if not other:
+        r.open_panel(14); r.tap("bgClip.panel1.content.zs1"); r.close_panel(1)
     r.expect(f"get {BAR}.stobj14.frame", 2)
     r.note("Three turns of the dial's needle, as the notebook says.")
     r.zoom(19)
@@ -282,9 +305,9 @@ expect shell gameScore8 = {score}
 """
 
 
-for name, seed, why in [("level8", 1, ""), ("level8_seed7", 7, ", under another seed")]:
+for name, seed, why in [("level8", 1, ""), ("level8_seed7", 7, " in another order and under another seed")]:
     run = Run(name, seed, header(seed, why))
-    seconds, score = play(run)
+    seconds, score = play(run, seed != 1)
     run.finish()
     if seed == 1:
         with open(os.path.join(HERE, "..", "level8_stored.script"), "w") as f:
