@@ -135,16 +135,22 @@ class SqliteStore : public KeyValueStore {
   std::string problems_;
 };
 
+// The schema version this game writes and reads.
+constexpr int kSchemaVersion = 1;
+
 struct Opened {
+  enum class Outcome { Usable, InUse, Unwritable, Damaged };
   sqlite3* db = nullptr;
   std::map<std::string, StoreValue> values;
-  std::vector<std::string> notes;  // harmless findings (ignored rows, read-only file)
-  bool inUse = false;              // failed because another connection holds the file locked
+  std::vector<std::string> notes;  // harmless findings (ignored rows, writes refused)
+  Outcome outcome = Outcome::Usable;
 };
 
+bool isBusy(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+
 // Why the database cannot be used as our store, or nothing when it can. Creates the table in an
-// empty database.
-std::optional<std::string> checkSchema(sqlite3* db) {
+// empty database when `mayWrite`; `empty` tells an empty database that could not be written.
+std::optional<std::string> checkSchema(sqlite3* db, bool mayWrite, const std::string& whyNotWritable, bool& empty) {
   std::vector<std::string> tables;
   {
     Statement s(db, "SELECT name FROM sqlite_schema WHERE type = 'table'");
@@ -152,14 +158,11 @@ std::optional<std::string> checkSchema(sqlite3* db) {
     while ((rc = s.step()) == SQLITE_ROW) tables.push_back(s.text(0));
     if (rc != SQLITE_DONE) return std::string(sqlite3_errmsg(db));
   }
+  empty = tables.empty();
   if (tables.empty()) {
-    if (!exec(db, "BEGIN IMMEDIATE; "
-                  "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); "
-                  "PRAGMA user_version = 1; COMMIT")) {
-      std::string why = sqlite3_errmsg(db);
-      exec(db, "ROLLBACK");
-      return "could not create the progress table: " + why;
-    }
+    if (!mayWrite) return "could not create the progress table: " + whyNotWritable;
+    if (!exec(db, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value)"))
+      return "could not create the progress table: " + std::string(sqlite3_errmsg(db));
     return std::nullopt;
   }
   std::vector<std::string> columns;
@@ -170,6 +173,11 @@ std::optional<std::string> checkSchema(sqlite3* db) {
   if (columns.empty()) return std::string("it holds other tables but not the progress table");
   if (columns != std::vector<std::string>{"key", "value"})
     return std::string("its progress table has the wrong columns");
+  Statement version(db, "PRAGMA user_version");
+  if (version.step() != SQLITE_ROW) return std::string(sqlite3_errmsg(db));
+  const int64_t v = sqlite3_column_int64(version.get(), 0);
+  if (v != kSchemaVersion)
+    return "its schema version is " + std::to_string(v) + ", not " + std::to_string(kSchemaVersion);
   return std::nullopt;
 }
 
@@ -198,30 +206,62 @@ std::optional<std::string> tryOpen(const std::string& path, Opened& out) {
     std::string why = out.db ? sqlite3_errmsg(out.db) : "out of memory";
     sqlite3_close_v2(out.db);
     out.db = nullptr;
+    out.outcome = Opened::Outcome::Damaged;
     return why;
   }
   sqlite3_busy_timeout(out.db, kBusyTimeoutMs);
-  auto fail = [&out](std::string why) -> std::optional<std::string> {
-    const int code = sqlite3_errcode(out.db);
-    out.inUse = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+  // The code is taken where the failure happened: a rollback after it would reset it.
+  auto fail = [&out](std::string why, int code, bool inTransaction) -> std::optional<std::string> {
+    if (inTransaction) exec(out.db, "ROLLBACK");
+    out.outcome = isBusy(code) ? Opened::Outcome::InUse : Opened::Outcome::Damaged;
     sqlite3_close_v2(out.db);
     out.db = nullptr;
     out.values.clear();
     return why;
   };
+  auto failHere = [&](std::string why, bool inTransaction) {
+    return fail(std::move(why), sqlite3_errcode(out.db), inTransaction);
+  };
+  // Each commit reaches the disk before flush() returns.
+  if (!exec(out.db, "PRAGMA journal_mode = DELETE") || !exec(out.db, "PRAGMA synchronous = FULL"))
+    return failHere(sqlite3_errmsg(out.db), false);
   {
     Statement check(out.db, "PRAGMA quick_check(1)");
     int rc = check.step();
-    if (rc != SQLITE_ROW) return fail(sqlite3_errmsg(out.db));
-    if (check.text(0) != "ok") return fail("it failed its integrity check: " + check.text(0));
+    if (rc != SQLITE_ROW) return failHere(sqlite3_errmsg(out.db), false);
+    if (check.text(0) != "ok") return fail("it failed its integrity check: " + check.text(0), SQLITE_CORRUPT, false);
   }
-  if (auto why = checkSchema(out.db)) return fail(*why);
-  if (auto why = readAll(out.db, out)) return fail(*why);
-  // Each commit reaches the disk before flush() returns.
-  if (!exec(out.db, "PRAGMA journal_mode = DELETE") || !exec(out.db, "PRAGMA synchronous = FULL"))
-    return fail(sqlite3_errmsg(out.db));
-  if (sqlite3_db_readonly(out.db, "main") == 1)
-    out.notes.push_back("the file is read-only: progress will not be saved");
+  // The schema is checked, or made, inside one write transaction: two copies of the game
+  // starting at once on an empty folder cannot both find the file empty, and the second waits
+  // for the first and then finds its table. Writing the version back proves now, not at the
+  // first escape, that progress can be saved here.
+  bool writable = exec(out.db, "BEGIN IMMEDIATE");
+  std::string whyNotWritable;
+  if (!writable) {
+    if (isBusy(sqlite3_errcode(out.db))) return failHere(sqlite3_errmsg(out.db), false);
+    whyNotWritable = sqlite3_errmsg(out.db);
+  }
+  bool empty = false;
+  if (auto why = checkSchema(out.db, writable, whyNotWritable, empty)) {
+    const int code = sqlite3_errcode(out.db);
+    fail(*why, isBusy(code) ? code : SQLITE_CORRUPT, writable);
+    if (empty && !writable) out.outcome = Opened::Outcome::Unwritable;  // nothing in it to set aside
+    return why;
+  }
+  if (writable) {
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    if (!exec(out.db, setVersion.c_str()) || !exec(out.db, "COMMIT")) {
+      const int code = sqlite3_errcode(out.db);
+      whyNotWritable = sqlite3_errmsg(out.db);
+      exec(out.db, "ROLLBACK");
+      if (isBusy(code)) return fail(whyNotWritable, code, false);
+      writable = false;
+    }
+  }
+  if (auto why = readAll(out.db, out)) return failHere(*why, false);
+  if (!writable || sqlite3_db_readonly(out.db, "main") == 1)
+    out.notes.push_back("the file refuses writes (" + (whyNotWritable.empty() ? std::string("read-only") : whyNotWritable) +
+                        "): progress will not be saved");
   return std::nullopt;
 }
 
@@ -247,7 +287,9 @@ std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& folder, const 
   if (auto why = tryOpen(path, opened)) {
     if (!existed && !fs::exists(path, ec)) return inMemory(*why);
     // A sound store that another copy of the game is writing is no damage to set aside.
-    if (opened.inUse) return inMemory("the file " + path + " is in use by another program: " + *why);
+    if (opened.outcome == Opened::Outcome::InUse)
+      return inMemory("the file " + path + " is in use by another program: " + *why);
+    if (opened.outcome == Opened::Outcome::Unwritable) return inMemory(*why);
     auto aside = moveAside(path);
     if (!aside) return inMemory("the file " + path + " is not usable (" + *why + ") and cannot be moved aside");
     problems = "the progress store " + path + " was not usable (" + *why + "); moved it aside to " + *aside +

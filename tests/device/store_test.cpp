@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -141,6 +144,91 @@ TEST(SqliteStore, AStoreLockedByAnotherProcessAtStartIsLeftInPlace) {
   expectInteger(*reopened, "selectCnt", 5);
 }
 
+// Runs `body` in a child process and answers its exit status (-1 when it did not exit).
+template <typename Body>
+pid_t forkRunning(Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  return pid;
+}
+
+int exitStatus(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+bool anyFileNamed(const std::string& folder, const std::string& part) {
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Two copies of the game started at once on an empty data folder: neither takes the store the
+// other is creating for damaged, and each keeps what it wrote or says it keeps it in memory.
+TEST(SqliteStore, TwoCopiesStartingAtOnceOnAnEmptyFolderBothKeepProgress) {
+  enum { kSaved = 0, kInMemory = 3, kLost = 4 };
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempFolder dir;
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    pid_t copies[2];
+    for (int k = 0; k < 2; ++k)
+      copies[k] = forkRunning([&, k] {
+        close(go[1]);
+        char c;
+        if (read(go[0], &c, 1) < 0) return 1;  // both start when the pipe closes
+        auto store = openSqliteStore(dir.path(), "Veskar");
+        store->set("copy" + std::to_string(k), StoreValue::ofInteger(k + 1));
+        const bool saved = store->flush();
+        const std::string problems = store->problems();
+        if (saved && problems.empty()) return static_cast<int>(kSaved);
+        if (!saved && problems.find("kept in memory") != std::string::npos &&
+            problems.find("moved it aside") == std::string::npos)
+          return static_cast<int>(kInMemory);
+        return static_cast<int>(kLost);
+      });
+    close(go[0]);
+    close(go[1]);
+    const int status[2] = {exitStatus(copies[0]), exitStatus(copies[1])};
+    EXPECT_FALSE(anyFileNamed(dir.path(), "corrupt"));
+    auto reopened = openSqliteStore(dir.path(), "Veskar");
+    EXPECT_EQ(reopened->problems(), "");
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_TRUE(status[k] == kSaved || status[k] == kInMemory) << "copy " << k << " ended " << status[k];
+      if (status[k] == kSaved) expectInteger(*reopened, "copy" + std::to_string(k), k + 1);
+    }
+  }
+}
+
+// A store whose writes are refused (here no file may grow, which holds even for root) still
+// gives its progress but says at once that progress will not be saved, and its flushes fail.
+TEST(SqliteStore, AStoreThatRefusesWritesSaysProgressWillNotBeSaved) {
+  TempFolder dir;
+  {
+    auto store = openSqliteStore(dir.path(), "Veskar");
+    store->set("selectCnt", StoreValue::ofInteger(5));
+    ASSERT_TRUE(store->flush());
+  }
+  enum { kAsExpected = 0, kNoLimit, kSaysNothing, kLostValue, kFlushSaved };
+  const pid_t copy = forkRunning([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) return static_cast<int>(kNoLimit);
+    auto store = openSqliteStore(dir.path(), "Veskar");
+    if (store->problems().find("progress will not be saved") == std::string::npos) return static_cast<int>(kSaysNothing);
+    auto value = store->get("selectCnt");
+    if (!value || value->integer != 5) return static_cast<int>(kLostValue);
+    store->set("selectCnt", StoreValue::ofInteger(6));
+    return static_cast<int>(store->flush() ? kFlushSaved : kAsExpected);
+  });
+  EXPECT_EQ(exitStatus(copy), kAsExpected);
+  auto reopened = openSqliteStore(dir.path(), "Veskar");
+  EXPECT_EQ(reopened->problems(), "");
+  expectInteger(*reopened, "selectCnt", 5);
+}
+
 std::string realDatabaseBytes() {
   TempFolder dir;
   {
@@ -172,6 +260,10 @@ TEST(SqliteStore, UnusableFileIsMovedAsideAndAFreshStoreMade) {
       {"a cut header", real.substr(0, 60)},
       {"another program's database", databaseWith("CREATE TABLE scores(player TEXT, points INTEGER)")},
       {"a progress table with the wrong columns", databaseWith("CREATE TABLE entries(name TEXT, amount REAL, at TEXT)")},
+      {"a store of a schema version this game does not know",
+       databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); PRAGMA user_version = 2")},
+      {"a store without its schema version",
+       databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO entries VALUES('key1', 1)")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
