@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "engine/Catalogue.h"
 #include "engine/Prop.h"
 #include "engine/Room.h"
@@ -6,6 +9,17 @@
 #include "stage/TextField.h"
 
 namespace engine {
+
+namespace {
+
+// A room's values saturate: a table may add up to a billion at a time, and an int must not
+// overflow.
+int saturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 stage::DisplayObject* Room::resolve(const std::string& path, stage::DisplayObject& context) const {
   stage::DisplayObject* at = &context;
@@ -130,7 +144,7 @@ void Room::runOne(const Action& a, stage::Clip& context) {
     case Op::SetFlag: setFlag(a.name, true); break;
     case Op::ClearFlag: setFlag(a.name, false); break;
     case Op::SetValue: setValue(a.name, a.value); break;
-    case Op::AddTo: setValue(a.name, value(a.name) + a.value); break;
+    case Op::AddTo: setValue(a.name, saturatingAdd(value(a.name), a.value)); break;
     case Op::If:
       run(test(a.when, a.anyOf, context) ? a.then : a.otherwise, context);
       break;

@@ -1,5 +1,7 @@
 #include "shell/Progress.h"
 
+#include "shell/Scores.h"
+
 #include <cmath>
 #include <limits>
 
@@ -30,9 +32,9 @@ std::optional<int> Progress::storedSelectCnt(const device::KeyValueStore& store)
   return v;
 }
 
-std::optional<int> Progress::storedPositive(const device::KeyValueStore& store, const std::string& key) {
+std::optional<int> Progress::storedWithin(const device::KeyValueStore& store, const std::string& key, int most) {
   const auto v = storedWhole(store, key);
-  if (!v || *v <= 0) return std::nullopt;
+  if (!v || *v <= 0 || *v > most) return std::nullopt;
   return v;
 }
 
@@ -43,9 +45,9 @@ void Progress::readAll(const device::KeyValueStore& store) {
 
 void Progress::refreshScoresAndTimes(const device::KeyValueStore& store) {
   for (int n = 1; n <= kLevels; ++n)
-    if (auto v = storedPositive(store, scoreKey(n))) gameScore[n] = *v;
+    if (auto v = storedWithin(store, scoreKey(n), kBestScore)) gameScore[n] = *v;
   for (int n = 1; n <= kLevels; ++n)
-    if (auto v = storedPositive(store, timeKey(n))) timeCount[n] = *v;
+    if (auto v = storedWithin(store, timeKey(n), kMostSeconds)) timeCount[n] = *v;
 }
 
 bool Progress::record(device::KeyValueStore& store, int lev) {
@@ -57,12 +59,12 @@ bool Progress::record(device::KeyValueStore& store, int lev) {
   }
   for (int n = 1; n <= kLevels; ++n) {
     if (gameScore[n] <= 0) continue;
-    if (auto v = storedPositive(store, scoreKey(n))) gameScore[n] = *v;
+    if (auto v = storedWithin(store, scoreKey(n), kBestScore)) gameScore[n] = *v;
     put(store, scoreKey(n), gameScore[n]);
   }
   for (int n = 1; n <= kLevels; ++n) {
     if (timeCount[n] <= 0) continue;
-    if (auto v = storedPositive(store, timeKey(n))) timeCount[n] = *v;
+    if (auto v = storedWithin(store, timeKey(n), kMostSeconds)) timeCount[n] = *v;
     put(store, timeKey(n), timeCount[n]);
   }
   return store.flush();

@@ -17,7 +17,8 @@ constexpr int kDefaultSelectCnt = 11;
 // level, the seconds counted and the score. Arrays are indexed by level number (index 0 unused).
 //
 // A stored value is taken only when it is one the game can have written: a whole number, and
-// for selectCnt one from 1 to 12, for a score or a time one above 0. Anything else (a text, a
+// for selectCnt one from 1 to 12, for a score or a time one above 0 and within the game's limits
+// (kBestScore, kMostSeconds). Anything else (a text, a
 // fraction, an out-of-range number) counts as absent, so a damaged store can neither crash the
 // game nor open tiles that do not exist.
 struct Progress {
@@ -40,7 +41,7 @@ struct Progress {
   long long totalTime() const;
 
   static std::optional<int> storedSelectCnt(const device::KeyValueStore& store);
-  static std::optional<int> storedPositive(const device::KeyValueStore& store, const std::string& key);
+  static std::optional<int> storedWithin(const device::KeyValueStore& store, const std::string& key, int most);
 };
 
 }  // namespace shell

@@ -30,8 +30,9 @@ void Mainclass::stopCounter(int level) {
   if (auto* s = stage(); s && isLevel(level)) s->cancel(tId_[level]);
 }
 
+// A counter stops at the game's limit instead of overflowing.
 void Mainclass::timerFunc(int level) {
-  if (isLevel(level)) ++progress_.timeCount[level];
+  if (isLevel(level) && progress_.timeCount[level] < kMostSeconds) ++progress_.timeCount[level];
 }
 
 void Mainclass::scoreFunc(int level) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
@@ -192,6 +194,23 @@ TEST_F(RoomTest, NothingOfAReplacedRoomActsOnTheNextOne) {
   EXPECT_EQ(next->value("tilts"), 1);
   EXPECT_FALSE(next->flag("stepped"));
   EXPECT_EQ(f.shell->counterStarts, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A room's values stop at the ends of int: a table may add up to a billion at a time.
+TEST(RoomValues, AddingSaturatesInsteadOfOverflowing) {
+  RoomFixture f(enginetest::tinyRoom());
+  f.wait(200);
+  const struct { int step; int end; } cases[] = {{1000000000, std::numeric_limits<int>::max()},
+                                                  {-1000000000, std::numeric_limits<int>::min()}};
+  for (const auto& c : cases) {
+    f.room->setValue("tilts", 0);
+    for (int i = 0; i < 4; ++i) f.room->run({engine::add("tilts", c.step)}, *f.room);
+    EXPECT_EQ(f.room->value("tilts"), c.end) << c.step;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "device/KeyValueStore.h"
 #include "shell/Progress.h"
+#include "shell/Scores.h"
+#include "shell/ShellFixture.h"
 
 namespace shell {
 namespace {
@@ -106,6 +108,8 @@ TEST_F(ProgressTest, WrongTypesAndOutOfRangeValuesCountAsAbsent) {
       {"gameScore4", StoreValue::ofInteger(0)},  {"gameScore4", StoreValue::ofInteger(int64_t(1) << 40)},
       {"timeCount4", StoreValue::ofInteger(-1)}, {"timeCount4", StoreValue::ofReal(2.25)},
       {"timeCount4", StoreValue::ofReal(std::numeric_limits<double>::quiet_NaN())},
+      {"gameScore4", StoreValue::ofInteger(kBestScore + 1)},  {"timeCount4", StoreValue::ofInteger(kMostSeconds + 1)},
+      {"timeCount4", StoreValue::ofInteger(2147483647)},
   };
   for (const auto& c : bad) {
     auto s = device::makeMemoryStore();
@@ -126,11 +130,36 @@ TEST_F(ProgressTest, WrongTypesAndOutOfRangeValuesCountAsAbsent) {
   }
 }
 
+// The best score the formula gives and the longest time a counter reaches are taken back.
+TEST_F(ProgressTest, StoredValuesAtTheGamesLimitsAreTaken) {
+  put("gameScore4", StoreValue::ofInteger(kBestScore));
+  put("timeCount4", StoreValue::ofInteger(kMostSeconds));
+  progress.readAll(*store);
+  EXPECT_EQ(progress.gameScore[4], kBestScore);
+  EXPECT_EQ(progress.timeCount[4], kMostSeconds);
+  EXPECT_EQ(scoreForSeconds(1), kBestScore);
+}
+
 TEST_F(ProgressTest, TotalsAddEveryLevelAsItStandsInMemory) {
   progress.gameScore = {0, 5000000, 1666666, 0, 0, 0, 0, 0, 0, 8333, 0, 1};
   progress.timeCount = {0, 1, 3, 40, 0, 0, 0, 0, 0, 600, 0, 2147483647};
   EXPECT_EQ(progress.totalScore(), 6675000);
   EXPECT_EQ(progress.totalTime(), 644LL + 2147483647LL);
+}
+
+// A counter read back at the longest time stops there: the next tick neither overflows nor
+// loses the score.
+struct CounterLimit : testing::ShellFixture {};
+
+TEST_F(CounterLimit, ACounterAtTheLimitStaysThereAndStillScores) {
+  auto seeded = device::makeMemoryStore();
+  seeded->set("timeCount3", StoreValue::ofInteger(kMostSeconds));
+  start(std::move(seeded));
+  for (int s = 0; s < 3; ++s) shell->timerFunc(3);
+  EXPECT_EQ(shell->timeCount(3), kMostSeconds);
+  shell->scoreFunc(3);
+  EXPECT_EQ(shell->gameScore(3), scoreForSeconds(kMostSeconds));
+  EXPECT_GT(shell->gameScore(3), 0);
 }
 
 }  // namespace
