@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/package/ExpansionBound.h"
 #include "engine/package/Package.h"
 
 namespace {
@@ -198,6 +199,44 @@ TEST(PackageReader, RefusesHostileInputsWithAClearReason) {
     EXPECT_NE(why, "") << c.what << " was accepted";
     EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
   }
+}
+
+// Eight prop classes, each holding `copies` of the next: a small file that names copies^8
+// objects. It passes every other check; only its built size refuses it.
+std::string nestedCopies(int copies) {
+  return edited([copies](json& d) {
+    auto& props = d["room"]["props"];
+    for (int k = 1; k <= 8; ++k) {
+      json children = json::array();
+      for (int i = 0; i < copies; ++i) {
+        json child = {{"name", "p" + std::to_string(i)}};
+        if (k < 8) child["className"] = "C" + std::to_string(k + 1);
+        children.push_back(child);
+      }
+      props.push_back({{"className", "C" + std::to_string(k)}, {"frameCount", 1}, {"children", children}});
+    }
+    d["room"]["views"][0]["children"].push_back({{"name", "pile"}, {"className", "C1"}, {"x", 10}, {"y", 10}});
+  });
+}
+
+TEST(PackageReader, ARoomThatWouldBuildWithoutEndIsRefusedWithThePlace) {
+  const std::string bomb = nestedCopies(200);
+  EXPECT_LT(bomb.size(), 100000u);
+  const std::string why = refusal(bomb);
+  EXPECT_NE(why.find("more than 20000 objects"), std::string::npos) << why;
+  EXPECT_EQ(why.rfind("room.props.C7.children[", 0), 0u) << why;  // 200 x 201 objects passes there
+  EXPECT_EQ(refusal(nestedCopies(2)), "");                          // 2^8 is a fine room
+}
+
+// The bound is exact: a room of exactly the limit passes, one object or one level more does not.
+TEST(PackageReader, TheBuiltSizeLimitHoldsAtItsEdge) {
+  auto room = engine::package::readAndCheck(nestedCopies(2), 10, kinds());
+  const engine::package::Expansion size = engine::package::checkExpansion(*room);
+  EXPECT_GT(size.objects, 2u * 256);
+  EXPECT_GE(size.depth, 10);
+  EXPECT_NO_THROW(engine::package::checkExpansion(*room, {size.objects, size.depth}));
+  EXPECT_THROW(engine::package::checkExpansion(*room, {size.objects - 1, size.depth}), PackageError);
+  EXPECT_THROW(engine::package::checkExpansion(*room, {size.objects, size.depth - 1}), PackageError);
 }
 
 }  // namespace

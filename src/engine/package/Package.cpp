@@ -1,6 +1,7 @@
 #include "engine/package/Package.h"
 
 #include "engine/package/CheckRoom.h"
+#include "engine/package/ExpansionBound.h"
 #include "engine/package/ReadRoom.h"
 #include "engine/Validate.h"
 
@@ -13,6 +14,7 @@ std::shared_ptr<const RoomDef> readAndCheck(const std::string& bytes, int level,
   // A package's checks, which name the place in the file, then the engine's own checks of any
   // room's tables as a backstop.
   checkRoom(*room, kinds, level);
+  checkExpansion(*room);
   std::vector<std::string> faults = validate(*room, &kinds);
   if (!faults.empty()) throw PackageError("room", faults.front());
   return room;

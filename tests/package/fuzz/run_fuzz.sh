@@ -9,12 +9,13 @@ CLANG=${CLANG:-clang++}
 if ! command -v "$CLANG" >/dev/null; then echo "no $CLANG: fuzzing skipped"; exit 77; fi
 mkdir -p "$work/obj" "$work/corpus"
 flags=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$src/src")
-sources=("$src"/src/engine/package/{BoundedJson,JsonNode,ReadRoom,CheckRoom,Package}.cpp "$src/src/engine/Validate.cpp"
-         "$src/tests/package/fuzz/package_fuzz.cpp")
+# The reader and checker, and the builder behind them: the stage, the engine, props and puzzles.
+sources=("$src"/src/stage/*.cpp "$src"/src/engine/*.cpp "$src"/src/engine/package/*.cpp "$src"/src/props/*.cpp
+         "$src"/src/puzzles/*.cpp "$src/src/shell/GameShell.cpp" "$src/tests/package/fuzz/package_fuzz.cpp")
 objects=()
 pids=()
 for s in "${sources[@]}"; do
-  o="$work/obj/$(basename "$s" .cpp).o"
+  o="$work/obj/$(basename "$(dirname "$s")")_$(basename "$s" .cpp).o"
   objects+=("$o")
   if [ ! -f "$o" ] || [ "$s" -nt "$o" ] || [ -n "$(find "$src/src/engine" "$src/src/stage" -name '*.h' -newer "$o" -print -quit)" ]; then
     "$CLANG" "${flags[@]}" -c "$s" -o "$o" & pids+=($!)
