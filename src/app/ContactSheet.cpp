@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "app/PngFile.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -73,8 +75,9 @@ bool ContactSheet::finish(std::string& why) { return !page_ || writePage(why); }
 
 bool ContactSheet::writePage(std::string& why) {
   const std::string file = prefix_ + "-" + std::to_string(pages_ + 1) + ".png";
-  const bool written = IMG_SavePNG(page_, file.c_str()) == 0;
-  if (!written) why = "cannot write " + file + ": " + IMG_GetError();
+  std::string reason;
+  const bool written = writePng(page_, file, reason);
+  if (!written) why = "cannot write " + file + ": " + reason;
   SDL_FreeSurface(page_);
   page_ = nullptr;
   if (written) ++pages_;

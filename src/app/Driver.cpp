@@ -54,6 +54,36 @@ void treeLines(const stage::DisplayObject& obj, int depth, std::vector<std::stri
   for (const auto& child : obj.children()) treeLines(*child, depth + 1, out);
 }
 
+// Reads one line of at most `cap` bytes; the rest of a longer line is read past, not kept.
+// False at the end of input.
+bool readLine(std::istream& in, std::string& line, size_t cap, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::istream::sentry ok(in, true);
+  if (!ok) return false;
+  std::streambuf* buf = in.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < cap)
+      line.push_back(static_cast<char>(c));
+    else
+      tooLong = true;
+  }
+}
+
+// The start of a line, for messages about it.
+std::string shortened(const std::string& line) {
+  constexpr size_t kShown = 80;
+  return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
+}
+
 }  // namespace
 
 Driver::Driver(stage::Stage& stage, device::Device& device, ShotWriter shot)
@@ -284,14 +314,20 @@ Driver::Answer Driver::tree(const std::string& path) {
 int Driver::runStream(std::istream& in, std::ostream& out, std::ostream& err, Mode mode, const std::string& name) {
   std::string line;
   int lineNo = 0;
-  while (std::getline(in, line)) {
+  bool tooLong = false;
+  while (readLine(in, line, kMaxLineBytes, tooLong)) {
     ++lineNo;
-    ParsedLine parsed = parseDriverLine(line);
+    ParsedLine parsed;
+    if (tooLong)
+      parsed.error = "line " + std::to_string(lineNo) + " is longer than " + std::to_string(kMaxLineBytes) +
+                     " bytes; it starts: " + shortened(line);
+    else
+      parsed = parseDriverLine(line);
     if (parsed.blank) continue;
     if (!parsed.command) {
       out << "error: " << parsed.error << std::endl;
       if (mode == Mode::Script) {
-        err << name << ":" << lineNo << ": malformed command: " << line << std::endl;
+        err << name << ":" << lineNo << ": malformed command: " << shortened(line) << std::endl;
         return 2;
       }
       continue;

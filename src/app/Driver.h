@@ -34,6 +34,7 @@ class Driver {
   // A script stops at the first error or failed expect (1) or malformed line (2); otherwise, and
   // always in interactive mode, the result is 0. `name` labels script errors on `err`.
   enum class Mode { Script, Interactive };
+  static constexpr size_t kMaxLineBytes = 64 * 1024;  // a longer line is refused, never held whole
   int runStream(std::istream& in, std::ostream& out, std::ostream& err, Mode mode, const std::string& name);
 
  private:

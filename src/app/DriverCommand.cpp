@@ -42,8 +42,9 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
+// Decimal only: strtod alone would also read hex ("0x10"), "inf" and "nan".
 bool toNumber(const std::string& word, double& out) {
-  if (word.empty()) return false;
+  if (word.empty() || word.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
   errno = 0;
   char* end = nullptr;
   out = std::strtod(word.c_str(), &end);

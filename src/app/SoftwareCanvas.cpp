@@ -1,6 +1,6 @@
 #include "app/SoftwareCanvas.h"
 
-#include <SDL_image.h>
+#include "app/PngFile.h"
 
 namespace app {
 
@@ -33,11 +33,7 @@ bool SoftwareCanvas::savePng(const stage::Stage& stage, const std::string& file,
     return false;
   }
   draw(stage);
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-    why = IMG_GetError();
-    return false;
-  }
-  return true;
+  return writePng(surface_, file, why);
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "app/WindowRunner.h"
 
-#include <SDL_image.h>
+#include "app/PngFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,11 +131,13 @@ void WindowRunner::saveScreenshot() {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return;
   const std::string file = "roomescape-shot-" + std::to_string(++shots_) + ".png";
-  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-      IMG_SavePNG(s, file.c_str()) == 0)
+  std::string why;
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+    why = SDL_GetError();
+  if (why.empty() && writePng(s, file, why))
     std::cout << "screenshot: " << file << std::endl;
   else
-    std::cerr << "roomescape: cannot save a screenshot: " << SDL_GetError() << std::endl;
+    std::cerr << "roomescape: cannot save a screenshot: " << why << std::endl;
   SDL_FreeSurface(s);
 }
 

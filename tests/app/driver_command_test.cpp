@@ -103,6 +103,9 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
       {"wait nan", "bad number"},
       {"wait 1e999", "bad number"},
       {"wait 3600001", "at most 3600000 ms"},
+      {"wait 0x10", "bad number '0x10'"},  // decimal only
+      {"wait inf", "bad number 'inf'"},
+      {"tapxy 0X1p4 2", "bad number '0X1p4'"},
       {"move 1", "usage: move X Y"},
       {"tapxy 1 2x", "bad number '2x'"},
       {"drag 1 2 3", "usage: drag"},

@@ -148,6 +148,30 @@ TEST_F(DriverTest, MalformedLineExitsTwoInAScriptAndIsAnsweredInteractively) {
   EXPECT_EQ(live.lines, (Lines{"error: unknown command 'frobnicate'", "ok", "2"}));
 }
 
+// A line up to the cap is read as usual; a longer one is refused without being echoed whole, and
+// what follows it is read as the next line.
+TEST_F(DriverTest, LinesLongerThanTheCapAreRefusedWithoutEchoingThem) {
+  const size_t cap = app::Driver::kMaxLineBytes;
+  const std::string atCap = "#" + std::string(cap - 1, 'x');
+  const std::string pastCap = "#" + std::string(cap, 'x');
+  const Run fits = run(atCap + "\nflag taps\n");
+  EXPECT_EQ(fits.status, 0);
+  EXPECT_EQ(fits.lines, (Lines{"0"}));
+
+  const Run script = run(pastCap + "\nflag taps\n");
+  EXPECT_EQ(script.status, 2);
+  ASSERT_EQ(script.lines.size(), 1u);
+  EXPECT_EQ(script.lines[0].rfind("error: line 1 is longer than 65536 bytes", 0), 0u) << script.lines[0].substr(0, 100);
+  EXPECT_LT(script.lines[0].size() + script.err.size(), 400u);
+
+  const Run live = run("tap bgClip.count_btn\n" + pastCap + "\nflag taps\n", app::Driver::Mode::Interactive);
+  EXPECT_EQ(live.status, 0);
+  ASSERT_EQ(live.lines.size(), 3u);
+  EXPECT_EQ(live.lines[0], "ok");
+  EXPECT_EQ(live.lines[1].rfind("error: line 2 is longer", 0), 0u);
+  EXPECT_EQ(live.lines[2], "1");
+}
+
 TEST_F(DriverTest, FailedExpectExitsOneAndSaysWhat) {
   const Run r = run("expect flag taps = 5\nquit\n");
   EXPECT_EQ(r.status, 1);

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "app/ContactSheet.h"
@@ -70,4 +71,28 @@ TEST(ContactSheet, LaysOutEachNewScreenOnceOverPages) {
   EXPECT_EQ(page->h, app::ContactSheet::kRows * (400 + 8) + 8);
   SDL_FreeSurface(page);
   EXPECT_EQ(IMG_Load(folder.file("room-3.png").c_str()), nullptr);
+}
+
+// A screenshot that cannot be written is a failure with the reason, never a success: a full
+// disk, a missing folder.
+TEST(Screenshot, AFileThatCannotBeWrittenIsAFailure) {
+  testing_support::TempFolder folder;
+  stage::Stage stage;
+  device::Device device;
+  device.platform = device::makeDesktopPlatform(device.counters, true);
+  stage.setRoot(app::makeDemoScene(device));
+  app::SoftwareCanvas canvas;
+  ASSERT_TRUE(canvas.ready()) << canvas.problem();
+  const std::string full = folder.file("full.png");
+  std::filesystem::create_symlink("/dev/full", full);
+  const struct { std::string file; const char* reason; } cases[] = {
+      {full, "No space left on device"},
+      {folder.file("missing/shot.png"), "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_FALSE(canvas.savePng(stage, c.file, why)) << c.file;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.file << ": " << why;
+  }
+  stage.setRoot(nullptr);
 }
