@@ -86,8 +86,8 @@ std::string shortened(const std::string& line) {
 
 }  // namespace
 
-Driver::Driver(stage::Stage& stage, device::Device& device, ShotWriter shot)
-    : stage_(stage), device_(device), shot_(std::move(shot)) {}
+Driver::Driver(stage::Stage& stage, device::Device& device, ShotWriter shot, RealWait realWait)
+    : stage_(stage), device_(device), shot_(std::move(shot)), realWait_(std::move(realWait)) {}
 
 // Whatever a command reaches in the game, a failure inside it is an answer, not the end of the run.
 Driver::Answer Driver::run(const DriverCommand& c) {
@@ -154,6 +154,12 @@ Driver::Answer Driver::runCommand(const DriverCommand& c) {
 // flight the virtual clock runs no faster than real time, so a local server's answer arrives at
 // a plausible moment rather than after the whole wait.
 Driver::Answer Driver::wait(double ms) {
+  if (realWait_) {
+    if (realWait_(ms)) return ok();
+    Answer closed = error("the game ended during the wait");
+    closed.quit = true;
+    return closed;
+  }
   const double end = stage_.now() + ms;
   device::HttpClient* http = device_.http.get();
   while (stage_.now() < end) {

@@ -16,8 +16,11 @@ class Driver {
  public:
   // Writes a PNG of the stage; false with a reason when it cannot.
   using ShotWriter = std::function<bool(const std::string& file, std::string& why)>;
+  // Lets `ms` milliseconds of real time pass with the game running; false when the game ended
+  // meanwhile (its window was closed). Without one, `wait` steps the virtual clock.
+  using RealWait = std::function<bool(double ms)>;
 
-  Driver(stage::Stage& stage, device::Device& device, ShotWriter shot);
+  Driver(stage::Stage& stage, device::Device& device, ShotWriter shot, RealWait realWait = nullptr);
 
   struct Answer {
     enum class Status { Ok, Error, ExpectFailed } status = Status::Ok;
@@ -53,6 +56,7 @@ class Driver {
   device::Device& device_;
   ShotWriter shot_;
   std::function<void()> beforeAct_;
+  RealWait realWait_;
 };
 
 }  // namespace app

@@ -47,18 +47,19 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       return fail("unknown argument '" + a + "'");
     }
   }
-  if (!o.script.empty() && !o.headless) return fail("--script runs headless only; add --headless");
   if (!o.sheets.empty() && !o.headless) return fail("--sheets runs headless only; add --headless");
   return out;
 }
 
 std::string usageText() {
-  return "usage: roomescape [--headless [--script FILE]] [--demo] [--data DIR] [--seed N] [--content-server URL]\n"
+  return "usage: roomescape [--headless] [--script FILE] [--demo] [--data DIR] [--seed N] [--content-server URL]\n"
          "                  [--sheets PREFIX]\n"
          "  (no --headless)   play in a window: mouse = touch, Esc = back, F11 or Alt+Enter = full screen,\n"
          "                    arrow keys tilt and S shakes where there is no tilt sensor, F12 = screenshot\n"
          "  --headless        no window, no sound, virtual clock; driver commands from --script FILE or\n"
          "                    standard input, one a line, each answered with one line\n"
+         "  --script FILE     driver commands from FILE; in the window they run on the real clock\n"
+         "                    (wait MS waits MS real milliseconds) and the game ends with the script\n"
          "  --demo            show the stage demo scene instead of the game\n"
          "  --data DIR        folder of the progress store (default: the user's data folder)\n"
          "  --seed N          fixes every random draw\n"

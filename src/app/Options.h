@@ -11,7 +11,7 @@ namespace app {
 struct Options {
   bool headless = false;
   bool demo = false;               // the runtime's demo scene instead of the game
-  std::string script;              // headless: commands from this file; empty: standard input
+  std::string script;              // driver commands from this file; headless and empty: standard input
   std::string dataFolder;          // empty: the user's data folder
   std::optional<uint64_t> seed;    // empty: from the time
   std::string sheets;              // headless: contact sheets of the run's screens, PREFIX-N.png

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
 namespace app {
 
 namespace {
-constexpr size_t kKeepAtMost = 600;        // textures kept regardless of age
-constexpr uint64_t kForgetAfterFrames = 120;
+size_t bytesOf(const TextCache::Texture& t) { return static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4; }
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -18,20 +18,23 @@ TextCache::~TextCache() {
   for (auto& [key, e] : entries_)
     if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
   for (auto& [size, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f.font) TTF_CloseFont(f.font);
   if (ttfReady_) TTF_Quit();
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
   auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.font;
+  }
   TTF_Font* f = ttfReady_ ? TTF_OpenFont(kFontFile, pixelSize) : nullptr;
   if (!f && !warned_) {
     warned_ = true;
     std::cerr << "roomescape: cannot open the font " << kFontFile << " (" << TTF_GetError()
               << "); texts are not drawn. Install fonts-dejavu-core." << std::endl;
   }
-  fonts_[pixelSize] = f;
+  fonts_[pixelSize] = {f, frame_};
   return f;
 }
 
@@ -66,20 +69,40 @@ TextCache::Texture TextCache::get(const std::string& text, int pixelSize, int wr
       if (e.tex.texture) SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
     }
   }
+  bytes_ += bytesOf(e.tex);
   entries_.emplace(std::move(key), e);
   return e.tex;
 }
 
 void TextCache::endFrame() {
+  trimTextures();
+  trimFonts();
   ++frame_;
-  if (entries_.size() <= kKeepAtMost) return;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kForgetAfterFrames) {
-      if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
+}
+
+void TextCache::trimTextures() {
+  if (entries_.size() <= kMostTextures && bytes_ <= kMostTextureBytes) return;
+  std::vector<std::unordered_map<std::string, Entry>::iterator> order;
+  order.reserve(entries_.size());
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) order.push_back(it);
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : order) {
+    if (entries_.size() <= kMostTextures && bytes_ <= kMostTextureBytes) break;
+    if (it->second.lastUsed == frame_) break;  // the frame just drawn needs it again next frame
+    if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
+    bytes_ -= bytesOf(it->second.tex);
+    entries_.erase(it);
+  }
+}
+
+// A font holds only its glyphs: the textures made with it stay valid without it.
+void TextCache::trimFonts() {
+  while (fonts_.size() > kMostFonts) {
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    if (oldest->second.lastUsed == frame_) return;
+    if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
   }
 }
 

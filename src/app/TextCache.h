@@ -11,7 +11,9 @@
 namespace app {
 
 // Text drawn once per (text, pixel size, wrap width) into a white texture, tinted when used.
-// Unused textures are let go after a while, so changing texts do not pile up.
+// Both the textures and the fonts (one per pixel size, each with its own glyph cache) are kept
+// within a bound, least recently used first out: a zoom draws every caption at a new size each
+// frame, and changing texts never stop coming.
 class TextCache {
  public:
   static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -30,21 +32,35 @@ class TextCache {
   // wrapWidth 0: one line per '\n'-separated line, as wide as it is.
   Texture get(const std::string& text, int pixelSize, int wrapWidth = 0, Align align = Align::Left);
 
-  void endFrame();  // counts frames; forgets textures unused for a while
+  // What the cache keeps at most, beyond what the frame just drawn used.
+  static constexpr size_t kMostTextures = 600;
+  static constexpr size_t kMostTextureBytes = size_t{32} << 20;
+  static constexpr size_t kMostFonts = 8;
+
+  void endFrame();  // counts frames; lets go of the least recently used past the bounds
   size_t size() const { return entries_.size(); }
+  size_t bytes() const { return bytes_; }
+  size_t fonts() const { return fonts_.size(); }
 
  private:
   struct Entry {
     Texture tex;
     uint64_t lastUsed = 0;
   };
+  struct Font {
+    TTF_Font* font = nullptr;
+    uint64_t lastUsed = 0;
+  };
   TTF_Font* font(int pixelSize);
+  void trimTextures();
+  void trimFonts();
 
   SDL_Renderer* renderer_;
   bool ttfReady_ = false;
   bool warned_ = false;
-  std::map<int, TTF_Font*> fonts_;
+  std::map<int, Font> fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  size_t bytes_ = 0;  // of every texture held, at four bytes a pixel
   uint64_t frame_ = 0;
 };
 

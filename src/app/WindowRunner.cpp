@@ -85,7 +85,10 @@ int WindowRunner::run(double maxSeconds) {
       still = stage_.revision() == before && !input_ && stage_.tweens().count() == 0 && tilts_.empty();
       input_ = false;
     }
-    if (device_.counters.value("app.quit") == "1") break;
+    if (device_.counters.value("app.quit") == "1") {
+      quit_ = true;
+      break;
+    }
 
     // Input between frames only marks the stage; the picture follows at the next frame.
     if (!inBackground_ && (mustDraw_ || (frameRan && stage_.revision() != drawnRevision_))) drawFrame();

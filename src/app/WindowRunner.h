@@ -26,6 +26,7 @@ class WindowRunner {
   // Runs until the window is closed or the game quits; maxSeconds > 0 stops earlier.
   int run(double maxSeconds = 0);
 
+  bool ended() const { return quit_; }  // the window was closed or the game quit
   long framesDrawn() const { return framesDrawn_; }
   const std::string& rendererName() const { return rendererName_; }
 

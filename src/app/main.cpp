@@ -65,7 +65,7 @@ int play(const app::Options& options) {
       app::WindowRunner window(stage, *device);
       std::string why;
       if (window.open(why)) {
-        status = window.run();
+        status = options.script.empty() ? window.run() : app::runScriptInWindow(window, stage, *device, options.script);
       } else {
         std::cerr << "roomescape: cannot open a window (" << why << ").\n"
                   << "Run headless instead: roomescape --headless [--script FILE]" << std::endl;

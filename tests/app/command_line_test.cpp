@@ -16,6 +16,12 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(p.options.contentServer, "http://127.0.0.1:8080/");
   EXPECT_EQ(p.options.sheets, "shots/room1");
 
+  // In the window, a script runs on the real clock.
+  const auto windowed = parseOptions({"--script", "soak.script"});
+  EXPECT_EQ(windowed.error, "");
+  EXPECT_FALSE(windowed.options.headless);
+  EXPECT_EQ(windowed.options.script, "soak.script");
+
   const auto none = parseOptions({});
   EXPECT_EQ(none.error, "");
   EXPECT_FALSE(none.options.headless);
@@ -30,7 +36,6 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
       {{"--seed", "-3"}, "whole number"},
       {{"--data"}, "--data needs a folder"},
       {{"--content-server", "file:///etc/"}, "needs an http:// or https:// URL"},
-      {{"--script", "a.script"}, "headless only"},
       {{"--headless", "--sheets"}, "--sheets needs a file prefix"},
       {{"--sheets", "shots/a"}, "headless only"},
   };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Renderer.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
@@ -106,6 +108,23 @@ TEST_F(RendererTest, ChangingTextsDoNotPileUp) {
     drawAt(64, 64);
   }
   EXPECT_LT(renderer->texts().size(), 1000u);
+}
+
+// A zoom draws a caption at a new pixel size every frame: the textures and fonts kept stay
+// within the cache's bounds instead of growing with every size.
+TEST_F(RendererTest, AZoomingCaptionStaysWithinTheCachesBounds) {
+  auto zooming = box(0, 0, 400, 100, 0x808080);
+  zooming->art.caption = "the drawer of the old desk - open";
+  zooming->art.captionSize = 20;
+  size_t mostBytes = 0;
+  for (int step = 0; step < 90; ++step) {
+    zooming->scaleX = zooming->scaleY = 1 + step * 0.1;  // 20 to 198 pixels
+    drawAt(640, 400);
+    mostBytes = std::max(mostBytes, renderer->texts().bytes());
+  }
+  using app::TextCache;
+  EXPECT_LE(renderer->texts().fonts(), TextCache::kMostFonts);
+  EXPECT_LE(mostBytes, TextCache::kMostTextureBytes + (size_t{8} << 20));  // plus what one frame draws
 }
 
 // Sizes that content can make absurd (a huge box, a glow or text scaled beyond any screen, a

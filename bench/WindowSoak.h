@@ -1,0 +1,156 @@
+#pragma once
+
+// A soak of the game in its window: every built-in room in turn, random taps through normal hit
+// testing, the window drawing on the real clock, under an X server of its own (Xvfb). It reports
+// the process's resident memory after a warm-up round and after the rest, so that a cache that
+// grows without a bound shows as growth. Shared by the soak test and the soak benchmark.
+
+#include <SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/GameRoot.h"
+#include "app/WindowRunner.h"
+#include "device/Factories.h"
+#include "shell/Mainclass.h"
+#include "stage/Stage.h"
+
+namespace soak {
+
+// An Xvfb of our own; it picks a free display and says which once it is ready.
+class OwnDisplay {
+ public:
+  OwnDisplay() {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x900x24", "-nolisten", "tcp",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c;
+    while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) {
+      setenv("DISPLAY", (":" + number).c_str(), 1);
+      ready_ = true;
+    }
+  }
+  ~OwnDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  OwnDisplay(const OwnDisplay&) = delete;
+  OwnDisplay& operator=(const OwnDisplay&) = delete;
+  bool ready() const { return ready_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool ready_ = false;
+};
+
+inline long residentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+struct Figures {
+  long warmKb = 0;  // after the first round through the rooms
+  long endKb = 0;   // after the last
+  long peakKb = 0;  // the highest seen after the warm-up
+  long taps = 0;
+  std::string renderer;
+  std::string error;  // set when the soak could not run
+};
+
+inline void tappables(const stage::DisplayObject& obj, std::vector<const stage::DisplayObject*>& out) {
+  if (!obj.visible) return;
+  if (obj.handCursor) out.push_back(&obj);
+  for (const auto& c : obj.children()) tappables(*c, out);
+}
+
+// Plays `rounds` rounds through rooms 1 to 9, `secondsPerRoom` of random taps in each.
+inline Figures soakWindow(double secondsPerRoom, int rounds, unsigned seed) {
+  Figures out;
+  OwnDisplay display;
+  if (!display.ready()) {
+    out.error = "no Xvfb";
+    return out;
+  }
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    out.error = SDL_GetError();
+    return out;
+  }
+  char pattern[] = "/tmp/roomescape-soak-XXXXXX";
+  const std::string data = mkdtemp(pattern);
+  {
+    stage::Stage stage;
+    device::DeviceOptions options;  // silent audio and links only recorded: nothing leaves the test
+    options.dataFolder = data;
+    options.seed = seed;
+    std::unique_ptr<device::Device> device = device::makeDevice(stage, options);
+    auto root = app::makeGameRoot(*device, stage, "http://127.0.0.1:9/");
+    auto* shell = dynamic_cast<shell::Mainclass*>(root.get());
+    stage.setRoot(root);
+    app::WindowRunner window(stage, *device);
+    std::string why;
+    if (!shell || !window.open(why)) {
+      out.error = shell ? why : "no shell";
+    } else {
+      out.renderer = window.rendererName();
+      std::mt19937 rng(seed);
+      window.run(3.5);  // the preloader, into the title page
+      for (int round = 0; round < rounds && !window.ended(); ++round) {
+        for (int level = 1; level <= 9 && !window.ended(); ++level) {
+          shell->levelSelected("levl" + std::to_string(level));
+          window.run(0.3);
+          const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsPerRoom);
+          while (std::chrono::steady_clock::now() < until && !window.ended()) {
+            std::vector<const stage::DisplayObject*> candidates;
+            if (stage.root()) tappables(*stage.root(), candidates);
+            tappables(*stage.overlay(), candidates);
+            stage::Point p{static_cast<double>(rng() % 1280), static_cast<double>(rng() % 800)};
+            if (rng() % 100 < 80 && !candidates.empty()) p = candidates[rng() % candidates.size()]->stageBounds().centre();
+            stage.pointerDown(p);
+            stage.pointerUp(p);
+            ++out.taps;
+            window.run(0.02 + (rng() % 200) / 1000.0);
+            if (round > 0) out.peakKb = std::max(out.peakKb, residentKb());
+          }
+        }
+        if (round == 0) out.warmKb = residentKb();
+      }
+      out.endKb = residentKb();
+    }
+    stage.setRoot(nullptr);
+  }
+  SDL_Quit();
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  return out;
+}
+
+}  // namespace soak
