@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -260,10 +261,15 @@ TEST(SqliteStore, UnusableFileIsMovedAsideAndAFreshStoreMade) {
       {"a cut header", real.substr(0, 60)},
       {"another program's database", databaseWith("CREATE TABLE scores(player TEXT, points INTEGER)")},
       {"a progress table with the wrong columns", databaseWith("CREATE TABLE entries(name TEXT, amount REAL, at TEXT)")},
+      {"a progress table with a column more", databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY, value, extra)")},
+      {"a view in place of the progress table", databaseWith("CREATE VIEW entries AS SELECT 'selectCnt' AS key, 3 AS value")},
       {"a store of a schema version this game does not know",
        databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); PRAGMA user_version = 2")},
       {"a store without its schema version",
        databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO entries VALUES('key1', 1)")},
+      {"zeros", std::string(8192, '\0')},
+      {"a text file", std::string("selectCnt=12\ngameScore1=5000000\n")},
+      {"a header with an impossible page size", [&] { std::string b = real; b[16] = 0; b[17] = 1; return b; }()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,6 +295,44 @@ TEST(SqliteStore, UnusableFileIsMovedAsideAndAFreshStoreMade) {
     auto reopened = openSqliteStore(dir.path(), "Veskar");
     EXPECT_EQ(reopened->problems(), "");
     expectInteger(*reopened, "selectCnt", 2);
+  }
+}
+
+// Killed at any moment while it writes, the store keeps every flush that returned and opens
+// sound: SQLite's journal rolls an unfinished write back.
+TEST(SqliteStore, AKillDuringAWriteLosesNoFlushedValue) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempFolder dir;
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t writer = forkRunning([&] {
+      close(reports[0]);
+      auto store = openSqliteStore(dir.path(), "Veskar");
+      for (int32_t n = 1;; ++n) {
+        for (int k = 0; k < 20; ++k) store->set("key" + std::to_string(k), StoreValue::ofInteger(n));
+        if (!store->flush()) return 1;
+        if (write(reports[1], &n, sizeof n) != sizeof n) return 1;
+      }
+    });
+    close(reports[1]);
+    int32_t last = 0, n = 0;
+    // Let a few flushes land, then kill at a random moment of the following ones.
+    while (last < 3 && read(reports[0], &n, sizeof n) == sizeof n) last = n;
+    usleep(static_cast<useconds_t>(rng() % 20000));
+    kill(writer, SIGKILL);
+    while (read(reports[0], &n, sizeof n) == sizeof n) last = n;
+    close(reports[0]);
+    EXPECT_EQ(exitStatus(writer), -1);  // killed, not ended
+    auto store = openSqliteStore(dir.path(), "Veskar");
+    EXPECT_EQ(store->problems(), "");
+    EXPECT_FALSE(anyFileNamed(dir.path(), "corrupt"));
+    auto first = store->get("key0");
+    ASSERT_TRUE(first);
+    // Every key from one flush: the one last reported, or the one under way when it died.
+    EXPECT_TRUE(first->integer == last || first->integer == last + 1) << first->integer << " after " << last;
+    for (int k = 1; k < 20; ++k) expectInteger(*store, "key" + std::to_string(k), first->integer);
   }
 }
 
