@@ -202,4 +202,29 @@ TEST_F(DownloadedLevelsTest, LeavingCancelsTheDownloadAndTakesTheShownRoomOut) {
   EXPECT_TRUE(http.requests[3].cancelled);
 }
 
+// The whole digest is compared: the shipped one with any single hex character changed, in
+// either half, refuses the right package before the loader sees it.
+TEST_F(DownloadedLevelsTest, TheShippedDigestWithOneHexCharacterChangedRefusesThePackage) {
+  const std::string shipped = device::sha256Hex(kPackage10);
+  ASSERT_EQ(shipped.size(), 64u);
+  for (size_t at : {size_t{0}, size_t{31}, size_t{32}, size_t{63}}) {
+    SCOPED_TRACE("hex character " + std::to_string(at));
+    std::string changed = shipped;
+    changed[at] = changed[at] == '0' ? '1' : '0';
+    auto s = settings();
+    s.digests[10] = changed;
+    auto* ownLoader = new FakeLoader;
+    HostState state;
+    shell::DownloadedLevels other{std::make_unique<FakeHost>(state), http, std::unique_ptr<FakeLoader>(ownLoader), counters, s};
+    state.loader->visible = false;
+    other.start(10);
+    http.answer(http.last(), kPackage10);
+    EXPECT_TRUE(ownLoader->loaded.empty());
+    EXPECT_TRUE(state.loader->visible);
+    EXPECT_TRUE(state.countersStarted.empty());
+    EXPECT_EQ(state.container->childByName("ldr"), nullptr);
+  }
+  EXPECT_EQ(counters.value("remote.mismatched"), "4");
+}
+
 }  // namespace

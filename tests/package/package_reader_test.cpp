@@ -201,6 +201,80 @@ TEST(PackageReader, RefusesHostileInputsWithAClearReason) {
   }
 }
 
+// Each limit of the JSON reader holds at exactly its value and refuses one past it.
+TEST(PackageReader, EveryJsonLimitHoldsAtItsEdgeAndRefusesOnePast) {
+  const engine::package::JsonLimits limits;
+  // A document of exactly `bytes` bytes: a string padded with spaces after it.
+  auto ofSize = [](size_t bytes) { return "[\"a\"" + std::string(bytes - 5, ' ') + "]"; };
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  // `count` values in all: an outer array of arrays of at most 4000 numbers.
+  auto values = [](size_t count) {
+    size_t arrays = 51, numbers = count - 1 - arrays;
+    std::string s = "[";
+    for (size_t a = 0; a < arrays; ++a) {
+      const size_t here = a + 1 < arrays ? std::min<size_t>(numbers, 4000) : numbers;
+      numbers -= here;
+      s += a ? ",[" : "[";
+      for (size_t i = 0; i < here; ++i) s += i ? ",0" : "0";
+      s += "]";
+    }
+    return s + "]";
+  };
+  auto entries = [](size_t n) {
+    std::string s = "[";
+    for (size_t i = 0; i < n; ++i) s += i ? ",0" : "0";
+    return s + "]";
+  };
+  auto keys = [](size_t n) {
+    std::string s = "{";
+    for (size_t i = 0; i < n; ++i) s += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    return s + "}";
+  };
+  auto text = [](size_t n) { return "[\"" + std::string(n, 's') + "\"]"; };
+  auto key = [](size_t n) { return "{\"" + std::string(n, 'k') + "\":0}"; };
+  auto number = [](const char* n) { return std::string("[") + n + "]"; };
+  const struct {
+    const char* what;
+    std::string atEdge, pastEdge;
+    const char* reason;
+  } cases[] = {
+      {"bytes", ofSize(limits.maxBytes), ofSize(limits.maxBytes + 1), "more than the limit"},
+      {"depth", nested(limits.maxDepth), nested(limits.maxDepth + 1), "nested deeper than 24"},
+      {"values", values(limits.maxValues), values(limits.maxValues + 1), "more than 200000 values"},
+      {"array entries", entries(limits.maxContainerSize), entries(limits.maxContainerSize + 1), "more than 4096 entries"},
+      {"object keys", keys(limits.maxContainerSize), keys(limits.maxContainerSize + 1), "more than 4096 keys"},
+      {"string bytes", text(limits.maxStringBytes), text(limits.maxStringBytes + 1), "string longer than 4096"},
+      {"key bytes", key(limits.maxStringBytes), key(limits.maxStringBytes + 1), "string longer than 4096"},
+      {"number", number("1000000000"), number("1000000001"), "number out of range"},
+      {"negative number", number("-1000000000"), number("-1000000000.5"), "number out of range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "bytes") {
+      EXPECT_EQ(c.atEdge.size(), limits.maxBytes);
+    }
+    EXPECT_NO_THROW(engine::package::parseBounded(c.atEdge));
+    try {
+      engine::package::parseBounded(c.pastEdge);
+      ADD_FAILURE() << "one past the limit was accepted";
+    } catch (const PackageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Names are 1 to 64 characters; a room's items 0 to 30.
+TEST(PackageReader, FieldLimitsHoldAtTheirEdge) {
+  auto named = [](size_t length) {
+    return edited([length](json& d) {
+      const std::string name(length, 'f');
+      d["room"]["flags"].push_back(name);
+    });
+  };
+  EXPECT_EQ(refusal(named(64)), "");
+  EXPECT_NE(refusal(named(65)).find("a name must have 1 to 64 characters"), std::string::npos) << refusal(named(65));
+}
+
 // Eight prop classes, each holding `copies` of the next: a small file that names copies^8
 // objects. It passes every other check; only its built size refuses it.
 std::string nestedCopies(int copies) {
