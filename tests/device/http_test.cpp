@@ -54,6 +54,7 @@ TEST_F(HttpTest, OutcomesArriveOnThePumpingThread) {
   } cases[] = {
       {server.url("/ok"), 1000, true, 200, "hello, room", ""},
       {server.url("/ok"), 11, true, 200, "hello, room", ""},  // exactly at the cap
+      {server.url("/ok"), 10, false, 200, "", "too large"},      // one past it
       {server.url("/missing"), 1000, false, 404, "not here", "HTTP status 404"},
       {server.url("/cut"), 5000, false, 200, "", "transfer closed"},
       {server.url("/big"), 1000, false, 200, "", "too large"},

@@ -8,6 +8,7 @@
 
 #include "engine/package/ExpansionBound.h"
 #include "engine/package/Package.h"
+#include "engine/package/ReadRoom.h"
 
 namespace {
 
@@ -263,7 +264,65 @@ TEST(PackageReader, EveryJsonLimitHoldsAtItsEdgeAndRefusesOnePast) {
   }
 }
 
-// Names are 1 to 64 characters; a room's items 0 to 30.
+// Each limit of the room format holds at exactly its value and refuses one past it, as the
+// reader reads the fields (references are the checker's, later).
+TEST(PackageReader, EveryRoomLimitHoldsAtItsEdgeAndRefusesOnePast) {
+  using L = engine::package::RoomLimits;
+  auto read = [](const std::function<void(json&)>& edit) -> std::string {
+    try {
+      engine::package::readPackage(json::parse(edited(edit)));
+      return "";
+    } catch (const PackageError& e) {
+      return e.what();
+    }
+  };
+  auto repeat = [](size_t n, const std::function<json(size_t)>& one) {
+    json list = json::array();
+    for (size_t i = 0; i < n; ++i) list.push_back(one(i));
+    return list;
+  };
+  using Edit = std::function<void(json&, size_t)>;
+  const struct {
+    const char* what;
+    size_t edge;
+    Edit set;
+    const char* reason;
+  } cases[] = {
+      {"children of a view", L::kChildren,
+       [&](json& d, size_t n) { d["room"]["views"][0]["children"] = repeat(n, [](size_t i) { return json{{"name", "c" + std::to_string(i)}}; }); },
+       "more than 256 entries"},
+      {"actions of a list", L::kActions,
+       [&](json& d, size_t n) { d["room"]["views"][1]["steps"] = repeat(n, [](size_t) { return json{{"op", "hold"}}; }); },
+       "more than 256 entries"},
+      {"names of flags", L::kNames,
+       [&](json& d, size_t n) { d["room"]["flags"] = repeat(n, [](size_t i) { return json("f" + std::to_string(i)); }); },
+       "more than 1024 entries"},
+      {"views", L::kViews,
+       [&](json& d, size_t n) {
+         const json zoom = d["room"]["views"][1];
+         d["room"]["views"] = repeat(n, [&](size_t i) {
+           if (i == 0) return d["room"]["views"][0];
+           json v = zoom;
+           v["label"] = "s" + std::to_string(i);
+           return v;
+         });
+       },
+       "more than 64 entries"},
+      {"frames of a prop", L::kFrames, [](json& d, size_t n) { d["room"]["props"][0]["frameCount"] = n; }, "out of range 1 to 64"},
+      {"items", L::kItems, [](json& d, size_t n) { d["room"]["itemCount"] = n; }, "out of range 0 to 30"},
+      {"a coordinate", static_cast<size_t>(L::kCoordinate),
+       [](json& d, size_t n) { d["room"]["views"][0]["children"][0]["x"] = n; }, "out of range"},
+      {"a delay", static_cast<size_t>(L::kDelayMs), [](json& d, size_t n) { d["room"]["startDelayMs"] = n; }, "out of range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(read([&](json& d) { c.set(d, c.edge); }), "");
+    const std::string past = read([&](json& d) { c.set(d, c.edge + 1); });
+    EXPECT_NE(past.find(c.reason), std::string::npos) << past;
+  }
+}
+
+// Names are 1 to 64 characters.
 TEST(PackageReader, FieldLimitsHoldAtTheirEdge) {
   auto named = [](size_t length) {
     return edited([length](json& d) {
