@@ -25,7 +25,7 @@ ChildDef placed(int hotspot, std::string name, std::string className, double X, 
 // zooms less once its lock is open is laid out for that wider look.
 void addPlace(PropDef& picture, int hotspot, std::string caption) {
   const Spot s = laterSpotOf(hotspot).factor > 0 ? laterSpotOf(hotspot) : spotOf(hotspot);
-  const double cellW = s.factor <= 3 ? 2 * kCellW : kCellW;  // as its hotspot spreads
+  const double cellW = spotOf(hotspot).factor <= 3 ? 2 * kCellW : kCellW;  // as its hotspot spreads
   const double w = std::min(cellW, kPictureW / s.factor), h = std::min(kCellH, kPictureH / s.factor);
   picture.children.push_back(piece("place" + std::to_string(hotspot), s.x, s.y, centred(w - 2, h - 2, colour::cell, "")));
   const double top = std::max(45.0, kMidY - kCellH / 2 * s.factor + 40);

@@ -102,10 +102,10 @@ void addViews(RoomDef& room) {
   room.views = {
       first,
       mainView(),
-      zoomView("bg2", "the box of symbols, close up", {place("pzz1", "pzz1", kMidX, 300)}, {}, true),
-      zoomView("bg3", "the lamp box, close up", {place("colorpzz2", "colorpzz2", kMidX, 300)}, {}, true),
+      zoomView("bg2", "the box of symbols, close up", {place("pzz1", "pzz1", kMidX, 340)}, {}, true),
+      zoomView("bg3", "the lamp box, close up", {place("colorpzz2", "colorpzz2", kMidX, 340)}, {}, true),
       zoomView("bg4", "behind the shutter", {thingChild(6, kMidX, 330, "jar")}, {pickup(6)}),
-      zoomView("bg5", "the safe in the colour cupboard", {place("numpzz2", "numpzz2", kMidX, 300)}),
+      zoomView("bg5", "the safe in the colour cupboard", {place("numpzz2", "numpzz2", kMidX, 340)}),
   };
   for (const Hotspot& h : hotspots()) {
     PanoramaSpot s;
