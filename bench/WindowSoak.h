@@ -81,6 +81,7 @@ struct Figures {
   long endKb = 0;   // after the last
   long peakKb = 0;  // the highest seen after the warm-up
   long taps = 0;
+  std::vector<long> roundKb;  // after each round
   std::string renderer;
   std::string error;  // set when the soak could not run
 };
@@ -141,7 +142,8 @@ inline Figures soakWindow(double secondsPerRoom, int rounds, unsigned seed) {
             if (round > 0) out.peakKb = std::max(out.peakKb, residentKb());
           }
         }
-        if (round == 0) out.warmKb = residentKb();
+        out.roundKb.push_back(residentKb());
+        if (round == 0) out.warmKb = out.roundKb.back();
       }
       out.endKb = residentKb();
     }

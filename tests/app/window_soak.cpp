@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   }
   std::printf("window soak (%s renderer): %ld taps; resident %ld kB after the warm-up, %ld kB at the end, peak %ld kB\n",
               f.renderer.c_str(), f.taps, f.warmKb, f.endKb, f.peakKb);
+  for (size_t r = 0; r < f.roundKb.size(); ++r) std::printf("  after round %zu: %ld kB\n", r + 1, f.roundKb[r]);
   if (f.peakKb - f.warmKb > budgetKb) {
     std::printf("FAIL: grew by %ld kB after the warm-up, more than the budget of %ld kB\n", f.peakKb - f.warmKb, budgetKb);
     return 1;
