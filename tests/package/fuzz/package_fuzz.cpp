@@ -16,7 +16,7 @@ namespace {
 const engine::PuzzleKinds& packageKinds() {
   static const engine::PuzzleKinds kinds = [] {
     engine::PuzzleKinds k;
-    for (const char* name : {"DialLock", "SwapPuzzle"}) k.emplace(name, puzzles::standardPuzzles().at(name));
+    for (const char* name : {"DialLock", "SwapPuzzle", "SequenceLock"}) k.emplace(name, puzzles::standardPuzzles().at(name));
     return k;
   }();
   return kinds;
