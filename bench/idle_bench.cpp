@@ -4,11 +4,6 @@
 // still figure is then an upper bound).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -17,43 +12,11 @@
 #include "app/WindowRunner.h"
 #include "device/Factories.h"
 #include "stage/Stage.h"
+#include "support/OwnDisplay.h"
 
 namespace {
 
 constexpr double kSeconds = 3;
-
-double cpuMs() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
-}
-
-// An X server of our own for the run, when none is given.
-class OwnDisplay {
- public:
-  OwnDisplay() {
-    if (std::getenv("DISPLAY") || access("/usr/bin/Xvfb", X_OK) != 0) return;
-    const std::string display = ":" + std::to_string(90 + getpid() % 9);
-    pid_ = fork();
-    if (pid_ == 0) {
-      execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    struct stat st{};
-    for (int i = 0; i < 100 && stat(socket.c_str(), &st) != 0; ++i) usleep(20000);
-    setenv("DISPLAY", display.c_str(), 1);
-  }
-  ~OwnDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-
- private:
-  pid_t pid_ = -1;
-};
 
 // CPU milliseconds per real second of the window loop on the demo.
 double loopCost(bool animate, long& frames, std::string& renderer) {
@@ -70,9 +33,9 @@ double loopCost(bool animate, long& frames, std::string& renderer) {
   std::string why;
   if (!window.open(why)) return -1;
   window.run(0.3);  // settle: first draws, window mapping
-  const double before = cpuMs();
+  const double before = bench::processCpuMs();
   window.run(kSeconds);
-  const double cost = (cpuMs() - before) / kSeconds;
+  const double cost = (bench::processCpuMs() - before) / kSeconds;
   frames = window.framesDrawn();
   renderer = window.rendererName();
   stage.setRoot(nullptr);
@@ -80,7 +43,7 @@ double loopCost(bool animate, long& frames, std::string& renderer) {
 }
 
 void BM_WindowStillVsAnimating(benchmark::State& state) {
-  OwnDisplay display;
+  bench::OwnDisplay display;
   if (!std::getenv("DISPLAY")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError(SDL_GetError());

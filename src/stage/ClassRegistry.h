@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "stage/Clip.h"
 
@@ -17,6 +18,11 @@ class ClassRegistry {
   ClipPtr make(const std::string& className) const {  // null when the name is unknown
     auto it = makers_.find(className);
     return it == makers_.end() ? nullptr : it->second();
+  }
+  std::vector<std::string> names() const {  // in name order
+    std::vector<std::string> out;
+    for (const auto& [name, maker] : makers_) out.push_back(name);
+    return out;
   }
 
  private:

@@ -62,10 +62,12 @@ class FakeShell : public stage::Clip, public shell::GameShell {
 
 class RoomFixture {
  public:
-  explicit RoomFixture(std::shared_ptr<const engine::RoomDef> def) {
+  explicit RoomFixture(std::shared_ptr<const engine::RoomDef> def)
+      : RoomFixture(std::make_shared<engine::Room>(std::move(def), &puzzles::standardPuzzles())) {}
+  // A room made elsewhere (by the class registry, from a package), not yet on a stage.
+  explicit RoomFixture(std::shared_ptr<engine::Room> ready) : room(std::move(ready)) {
     shell = std::make_shared<FakeShell>();
     stage.setRoot(shell);
-    room = std::make_shared<engine::Room>(std::move(def), &puzzles::standardPuzzles());
     room->name = "bgClip";
     shell->room = room;
     shell->addChild(room);

@@ -1,0 +1,32 @@
+#pragma once
+
+// Measures the game's frames of a room against the floor: the same frames' SDL calls replayed.
+
+#include <string>
+
+#include "BenchRooms.h"
+#include "app/SoftwareCanvas.h"
+
+namespace bench {
+
+struct FrameFigures {
+  double gameUs = 0;   // per frame, thread CPU time: the stage's update and the software render
+  double floorUs = 0;  // per frame: the recorded calls replayed
+  double primitives = 0;  // drawing calls per frame, on average over the cycle
+  bool samePicture = false;  // a replayed frame gives the game's pixels
+  std::string problem;       // set when nothing could be measured
+  double texturesMade = 0;  // per game frame: text drawn anew
+  double pairedRatio = 0;    // the median of the rounds' game / floor
+  double ratio() const { return pairedRatio; }
+};
+
+// Runs `cycleFrames` frames of warm-up, records the next cycle, then alternates timed rounds of
+// a cycle of game frames and the cycle replayed; the figures are the rounds' medians.
+FrameFigures measureFrames(enginetest::RoomFixture& f, app::SoftwareCanvas& canvas, int cycleFrames, int rounds);
+
+// The drawing calls of one frame of the stage as it stands.
+int primitivesNow(enginetest::RoomFixture& f, app::SoftwareCanvas& canvas);
+
+double threadCpuUs();
+
+}  // namespace bench
