@@ -6,6 +6,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/SceneDigest.h"
+
 namespace app {
 
 namespace {
@@ -90,8 +92,15 @@ int WindowRunner::run(double maxSeconds) {
       break;
     }
 
-    // Input between frames only marks the stage; the picture follows at the next frame.
-    if (!inBackground_ && (mustDraw_ || (frameRan && stage_.revision() != drawnRevision_))) drawFrame();
+    // Input between frames only marks the stage; the picture follows at the next frame. A change
+    // that shows nothing new (the level's clock ticking, the pointer moving over nothing) draws nothing.
+    if (!inBackground_ && (mustDraw_ || (frameRan && stage_.revision() != drawnRevision_))) {
+      const uint64_t digest = sceneDigest(stage_);
+      if (mustDraw_ || digest != drawnDigest_)
+        drawFrame(digest);
+      else
+        drawnRevision_ = stage_.revision();
+    }
 
     double wakeStage = (frameIndex(stage_.now()) + 1) * stage::Stage::kFrameMs;
     if (still && !input_) {
@@ -115,13 +124,14 @@ int WindowRunner::run(double maxSeconds) {
   return 0;
 }
 
-void WindowRunner::drawFrame() {
+void WindowRunner::drawFrame(uint64_t digest) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   renderer_->draw(stage_, Renderer::stretchTo(w, h));
   if (screenshot_) saveScreenshot();
   SDL_RenderPresent(sdl_);
   drawnRevision_ = stage_.revision();
+  drawnDigest_ = digest;
   mustDraw_ = false;
   ++framesDrawn_;
 }

@@ -13,7 +13,7 @@
 namespace app {
 
 // The desktop (and phone) loop: one resizable window with the stage stretched over it, mouse as
-// touch, real time at the stage's frame rate. It draws only when the stage changed or the window
+// touch, real time at the stage's frame rate. It draws only when the picture changed or the window
 // needs it, and between frames of a still scene it sleeps until the next input or timed job.
 class WindowRunner {
  public:
@@ -38,7 +38,7 @@ class WindowRunner {
   void setActive(bool active);
   void updateCursor(stage::Point p);
   void feedTilt();
-  void drawFrame();
+  void drawFrame(uint64_t digest);  // digest: of the stage as drawn
   void saveScreenshot();
 
   stage::Stage& stage_;
@@ -60,6 +60,7 @@ class WindowRunner {
   bool inBackground_ = false;
   bool sensorUpdate_ = false;
   uint64_t drawnRevision_ = 0;
+  uint64_t drawnDigest_ = 0;
   long framesDrawn_ = 0;
   int shots_ = 0;
   struct Reading {
