@@ -29,7 +29,7 @@ stage::ClipPtr dot(const std::string& name, double x, double y, double size, uin
 
 TracePuzzle::TracePuzzle(engine::PuzzleDef def) : stage::Clip(def.className, 1), def_(std::move(def)) {
   art = def_.art;
-  groups_ = param("groups");
+  groups_ = std::max(0, param("groups"));  // a table's negative count is none
   tn_.assign(groups_ + 1, false);
   mc_ = std::make_shared<stage::Clip>("mc");
   addChild(mc_);

@@ -361,6 +361,46 @@ TEST(PackageReader, ARoomThatWouldBuildWithoutEndIsRefusedWithThePlace) {
   EXPECT_EQ(refusal(nestedCopies(2)), "");                          // 2^8 is a fine room
 }
 
+// Puzzle parameters that size what the puzzle makes (a random start's range, a line puzzle's
+// anchors and groups) count toward the bound too.
+TEST(PackageReader, PuzzleParametersThatSizeItsPartsCountTowardTheBound) {
+  const engine::RoomDef minimal = *engine::package::readAndCheck(minimalRoom(), 10, kinds());
+  auto withPuzzle = [&](const char* kind, std::map<std::string, int> params) {
+    engine::RoomDef r = minimal;
+    engine::PuzzleDef p;
+    p.className = "board";
+    p.kind = kind;
+    p.params = std::move(params);
+    r.puzzles.push_back(p);
+    engine::ChildDef child;
+    child.name = "board";
+    child.className = "board";
+    r.views[0].children.push_back(child);
+    return r;
+  };
+  const struct {
+    const char* what;
+    engine::RoomDef room;
+    bool refused;
+  } cases[] = {
+      {"a random start over a few frames", withPuzzle("SwapPuzzle", {{"randomLo", 1}, {"randomHi", 4}}), false},
+      {"a random start over two million", withPuzzle("SwapPuzzle", {{"randomLo", -1000000}, {"randomHi", 1000000}}), true},
+      {"a million anchors", withPuzzle("TracePuzzle", {{"groups", 1}, {"group1.first", 1}, {"group1.last", 1000000}}), true},
+      {"a million groups", withPuzzle("TracePuzzle", {{"groups", 1000000}}), true},
+      {"a negative count of groups", withPuzzle("TracePuzzle", {{"groups", -5}}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      engine::package::checkExpansion(c.room);
+      EXPECT_FALSE(c.refused);
+    } catch (const PackageError& e) {
+      EXPECT_TRUE(c.refused) << e.what();
+      EXPECT_NE(std::string(e.what()).find("room.views[0].children[2]"), std::string::npos) << e.what();
+    }
+  }
+}
+
 // The bound is exact: a room of exactly the limit passes, one object or one level more does not.
 TEST(PackageReader, TheBuiltSizeLimitHoldsAtItsEdge) {
   auto room = engine::package::readAndCheck(nestedCopies(2), 10, kinds());

@@ -199,3 +199,18 @@ TEST(PlaybackClip, PlaysOnceAtTheFrameRateAndThenShowsItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A negative count of groups, as a table may hold, builds a board with none.
+TEST(TracePuzzle, ANegativeCountOfGroupsBuildsNone) {
+  engine::PuzzleDef def;
+  def.className = "board";
+  def.kind = "TracePuzzle";
+  def.params = {{"groups", -5}};
+  std::shared_ptr<puzzles::TracePuzzle> board;
+  EXPECT_NO_THROW(board = std::make_shared<puzzles::TracePuzzle>(def));
+  EXPECT_FALSE(board->complete(1));
+}
+
+}  // namespace

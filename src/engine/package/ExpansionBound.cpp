@@ -13,6 +13,30 @@ namespace {
 constexpr uint64_t kEngineObjects = 64;
 constexpr int kBarDepth = 2;  // room > bar > icon
 
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Parameters that size what a puzzle makes: ranges (a random start draws each of randomLo to
+// randomHi, a line puzzle places anchors groupN.first to groupN.last) and its count of groups.
+uint64_t partsFromParams(const PuzzleDef& p) {
+  uint64_t parts = 0;
+  for (const auto& [name, hi] : p.params) {
+    std::string lo;
+    if (name == "groups") {
+      parts += static_cast<uint64_t>(std::max(0, hi));
+      continue;
+    }
+    if (endsWith(name, "Hi")) lo = name.substr(0, name.size() - 2) + "Lo";
+    else if (endsWith(name, ".last")) lo = name.substr(0, name.size() - 5) + ".first";
+    else continue;
+    const auto from = p.params.find(lo);
+    const long long first = from == p.params.end() ? 0 : from->second;
+    if (hi >= first) parts += static_cast<uint64_t>(hi - first + 1);
+  }
+  return parts;
+}
+
 class Counter {
  public:
   Counter(const RoomDef& room, const ExpansionLimits& limits) : room_(room), limits_(limits) {
@@ -77,8 +101,9 @@ class Counter {
     if (auto p = props_.find(name); p != props_.end()) {
       add(size, children(p->second->children, "room.props." + name + ".children"), 1, at);
     } else if (auto z = puzzles_.find(name); z != puzzles_.end()) {
-      // A piece and its hit area for each part the puzzle makes.
-      add(size, Expansion{2 * static_cast<uint64_t>(std::max(0, z->second->count)), 1}, 1, at);
+      // A piece and its hit area for each part the puzzle makes, and what its parameters size.
+      const PuzzleDef& puzzle = *z->second;
+      add(size, Expansion{2 * static_cast<uint64_t>(std::max(0, puzzle.count)) + partsFromParams(puzzle), 1}, 1, at);
     }
     sizes_[name] = size;
     return size;
