@@ -1,12 +1,10 @@
 #include "app/ContactSheet.h"
 
-#include <SDL_image.h>
-
-#include "app/PngFile.h"
-
 #include <cstdint>
 #include <functional>
 #include <string_view>
+
+#include "app/PngFile.h"
 
 namespace app {
 

@@ -1,11 +1,10 @@
 #include "app/WindowRunner.h"
 
-#include "app/PngFile.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 
+#include "app/PngFile.h"
 #include "app/SceneDigest.h"
 
 namespace app {
