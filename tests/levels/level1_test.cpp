@@ -278,6 +278,31 @@ TEST(Level1Panels, TheBidetsPanelTradesItsItemsOnClose) {
   EXPECT_EQ(f.flag("dummyVar47"), "false");
 }
 
+// Once the tweezers have bared the cloth, no tap on the bidet takes it away before it is taken.
+TEST(Level1Panels, TheClothStaysOnTheBidetUntilItIsTaken) {
+  for (const char* tapped : {"bgClip.panelMc9.bidet.bidet1", "bgClip.panelMc9.bidet"}) {
+    Room1 f;
+    f.room->setFlag("lightsOn");
+    f.room->addfun(8);
+    f.room->addfun(9);
+    f.select(9);
+    f.wait(600);
+    f.ok("bgClip.panelMc9.bidet");
+    f.select(8);
+    f.ok("bgClip.panelMc9.bidet.bidet1");
+    f.wait(400);
+    ASSERT_EQ(f.frame("bgClip.panelMc9.bidet"), 4);
+    f.ok(tapped);
+    f.ok(tapped);
+    f.wait(500);
+    EXPECT_EQ(f.frame("bgClip.panelMc9.bidet"), 4) << tapped;
+    f.ok("bgClip.panelMc9.bidet.thing10");
+    EXPECT_EQ(f.flag("temp10"), "true") << tapped;
+    EXPECT_EQ(f.held(), (std::vector<int>{9, 10})) << tapped;
+    EXPECT_EQ(f.frame("bgClip.panelMc9.bidet"), 2) << tapped;  // at rest once the cloth is taken
+  }
+}
+
 TEST(Level1Panels, TheRazorBladeLeavesOnlyOnACloseAfterTheMatIsCut) {
   Room1 f;
   f.room->setFlag("lightsOn");

@@ -71,7 +71,9 @@ void addPanels(RoomDef& room) {
   room.panels = panels;
 
   room.functions["soapyBrushFunc"] = {set("d5"), goTo("panelMc5", 3), pickupAt("panelMc5.thing7", 7)};
-  room.functions["turnBidetFunc"] = {goTo("panelMc9.bidet", 2), useTargetAt("panelMc9.bidet.bidet1")};
+  // A tap turns the bidet, but never takes the cloth away before it is taken.
+  room.functions["turnBidetFunc"] = {when({frameIs("panelMc9.bidet", 4), isnt("temp10")}, {}, {goTo("panelMc9.bidet", 2)}),
+                                     useTargetAt("panelMc9.bidet.bidet1")};
   room.functions["openClueClothFunc"] = {set("d8"), goTo("panelMc10.clueCloth", 2), clearGlows()};
   room.functions["openRazorFunc"] = {set("d10"), goTo("panelMc11.razor", 2), clearGlows()};
   room.functions["openBandAidFunc"] = {set("d14"), when({isnt("dummyVar17")}, {goTo("panelMc16.bandAid", 2)}),
