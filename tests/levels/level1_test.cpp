@@ -226,6 +226,53 @@ TEST(Level1Locks, ADialStepsOntoItsTargetAgainOnceTheGateHolds) {
   EXPECT_EQ(f.frame("bgClip.scissorDraw"), 2);
 }
 
+// The dials come back on frame 1, but a dial's flag outlives the view: what the dials show when
+// the lock is shown again is what the lock tests.
+TEST(Level1Locks, ADialThatCountsShowsItsTargetWhenTheLockIsShownAgain) {
+  struct Case {
+    const char* view;
+    const char* dial;
+    const char* gate;
+    int taps;    // on dial 1, onto its target
+    int target;
+  };
+  const Case cases[] = {
+      {"zs9", "scissor", "d6", 1, 2},
+      {"zs11", "blade", "d8", 2, 3},
+      {"zs14", "bottle", "d11", 2, 3},
+      {"zs19", "firstAidObj", "dummyVar8", 2, 3},
+  };
+  for (const Case& c : cases) {
+    Room1 f;
+    f.room->setFlag("lightsOn");
+    f.room->setFlag(c.gate);
+    f.go(c.view);
+    const std::string dial1 = std::string("bgClip.") + c.dial + "1";
+    for (int t = 0; t < c.taps; ++t) f.ok(dial1);
+    f.wait(400);
+    f.go("bg1");
+    f.go(c.view);
+    EXPECT_EQ(f.frame(dial1), c.target) << c.view;
+    EXPECT_EQ(f.frame(std::string("bgClip.") + c.dial + "3"), 1) << c.view;
+  }
+  // The scissors then open on what the dials show: 2, 1, 3.
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.room->setFlag("d6");
+  f.go("zs9");
+  f.ok("bgClip.scissor1");
+  f.go("bg2");
+  f.go("zs9");
+  f.ok("bgClip.scissor3");
+  f.wait(400);
+  EXPECT_EQ(f.flag("d7"), "false");
+  EXPECT_EQ((std::vector<int>{f.frame("bgClip.scissor1"), f.frame("bgClip.scissor2"), f.frame("bgClip.scissor3")}),
+            (std::vector<int>{2, 1, 2}));
+  f.ok("bgClip.scissor3");
+  f.wait(400);
+  EXPECT_EQ(f.flag("d7"), "true");
+}
+
 TEST(Level1Use, TheSelectionStaysThroughAUseAndOnlyTheGlowGoes) {
   Room1 f;
   f.room->setFlag("lightsOn");

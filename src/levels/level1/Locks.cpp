@@ -54,6 +54,8 @@ void addLocks(RoomDef& room) {
       const std::string dial = lock.dial + std::to_string(k);
       const std::string flag = lock.dialFlag + std::to_string(k);
       const int target = lock.target[k - 1];
+      // The dials come back on frame 1 but their flags stay: a dial that counts shows its target.
+      arm.push_back(when({is(flag)}, {goTo(dial, target)}));
       if (lock.entryCheck) arm.push_back(when({frameIs(dial, target)}, {set(flag)}));
       arm.push_back(click(dial, {clear(flag), nextFrameWrapping(dial), when({frameIs(dial, target), is(lock.gate)}, {set(flag)}),
                                  later(lock.checkDelay[k - 1], {call(lock.check)})}));
