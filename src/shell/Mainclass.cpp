@@ -82,6 +82,8 @@ void Mainclass::enteringPage(int frame) {
   if (shownPage_ == kPlaying && frame != kPlaying && remote_) remote_->abandon();
   if (frame == kPlaying) ++playingSession_;
   shownPage_ = frame;
+  optionsOpen_ = false;  // the panel is placed closed on every entry of the playing page
+  settleCounters();
 }
 
 void Mainclass::gotoPage(const std::string& label) { gotoAndStop(label); }

@@ -90,6 +90,7 @@ class Mainclass : public stage::Clip, public GameShell {
   // Remote levels 10 and 11.
   void setRemoteLevels(std::unique_ptr<RemoteLevels> remote) { remote_ = std::move(remote); }
   const std::string& URLArray(int level) const;
+  void downloadedRoomShown(int level);  // the package of `level` is in the room container
   stage::Clip* contMc() const;           // the playing page's room container, or null
   stage::DisplayObject* loaderMc() const;  // its loading indicator, or null
   int playingSession() const { return playingSession_; }  // rises at every entry of the playing page
@@ -121,6 +122,8 @@ class Mainclass : public stage::Clip, public GameShell {
   void startMusicLoop();
   void toggleMute(stage::Clip& toggle);
   void stopCounter(int level);
+  bool counterMayRun(int level) const;
+  void settleCounters();
 
   template <class T = stage::DisplayObject>
   std::shared_ptr<T> page(const std::string& name) const {
@@ -147,6 +150,11 @@ class Mainclass : public stage::Clip, public GameShell {
 
   int playingSession_ = 0;
   int shownPage_ = 0;
+  // What the counter rule reads: the playing session in which level lev's room was shown and
+  // in which it was escaped, and whether the options panel is open over it.
+  int roomShownIn_ = 0;
+  int escapedIn_ = 0;
+  bool optionsOpen_ = false;
   // Stands in for a page instance that is not placed now, so a late call from a room finds an
   // object to change that nobody sees.
   std::shared_ptr<stage::DisplayObject> spare_;

@@ -17,17 +17,36 @@ int& Mainclass::tId(int level) {
 int Mainclass::timeCount(int level) const { return isLevel(level) ? progress_.timeCount[level] : 0; }
 int Mainclass::gameScore(int level) const { return isLevel(level) ? progress_.gameScore[level] : 0; }
 
+// The one rule of the level counters: a level's counter runs exactly while that level's room is
+// shown on the playing page, before its escape, with the options panel closed. Every start asks
+// the rule, and every change that can break it settles the counters.
+bool Mainclass::counterMayRun(int level) const {
+  return isLevel(level) && level == lev_ && shownPage_ == kPlaying && roomShownIn_ == playingSession_ &&
+         escapedIn_ != playingSession_ && !optionsOpen_;
+}
+
+void Mainclass::settleCounters() {
+  for (int level = 1; level <= kLevels; ++level)
+    if (!counterMayRun(level)) stopCounter(level);
+}
+
 // One handle per level: a start while the level's counter runs replaces that interval, so no
 // interval is ever left running that no handle holds.
 void Mainclass::startCounter(int level) {
   auto* s = stage();
-  if (!isLevel(level) || !s) return;
+  if (!s || !counterMayRun(level)) return;
   s->cancel(tId_[level]);
   tId_[level] = s->interval(1000, [this, level] { timerFunc(level); }, self());
 }
 
 void Mainclass::stopCounter(int level) {
   if (auto* s = stage(); s && isLevel(level)) s->cancel(tId_[level]);
+}
+
+void Mainclass::downloadedRoomShown(int level) {
+  if (level != lev_) return;
+  roomShownIn_ = playingSession_;
+  startCounter(level);
 }
 
 // A counter stops at the game's limit instead of overflowing.
@@ -37,6 +56,7 @@ void Mainclass::timerFunc(int level) {
 
 void Mainclass::scoreFunc(int level) {
   if (!isLevel(level)) return;
+  if (level == lev_) escapedIn_ = playingSession_;
   stopCounter(level);
   progress_.gameScore[level] = scoreForSeconds(progress_.timeCount[level]);
   if (scoreRecordsProgress(level)) incFunc();

@@ -21,6 +21,7 @@ void Mainclass::optionsFunc() {
   s->tween(panel, stage::TweenProp::Y, layout::kPanelOpenY, kPanelSlideMs);
   auto child = [&](const char* name) { return panel->childByName(name); };
   if (auto close = child("closeOp")) close->on(EventType::Click, "shell.close", [this](stage::Event&) { closeOptionsPanel(); });
+  optionsOpen_ = true;
   stopCounter(lev_);
   if (currentLabel() == "addlevel")
     if (auto menu = child("menuBtn")) menu->on(EventType::Click, "shell.menu", [this](stage::Event&) { menuFunc(); });
@@ -32,6 +33,7 @@ void Mainclass::optionsFunc() {
 }
 
 void Mainclass::closeOptionsPanel() {
+  optionsOpen_ = false;
   startCounter(lev_);
   if (auto cover = page("stopPanel")) cover->visible = false;
   auto* s = stage();

@@ -109,7 +109,7 @@ void Mainclass::playingPage() {
 // that comes due after the player has left builds nothing.
 void Mainclass::startFunc(int session) {
   if (!onPlayingPage(session)) return;
-  hide(page("stopPanel"));
+  if (!optionsOpen_) hide(page("stopPanel"));
   hide(page("ophide"));
   if (lev_ < 10) {
     hide(page("loader_mc"));
@@ -135,6 +135,7 @@ void Mainclass::replaceRoom(const stage::ClipPtr& room) {
   bgClip_->removeFromParent();
   room->name = "bgClip";
   bgClip_ = room;
+  roomShownIn_ = playingSession_;
   container->addChild(room);
 }
 

@@ -407,6 +407,12 @@ TEST(Level1Home, NoKeepsEverythingYesResetsAndGoesToTheTitle) {
   f.wait(2000);
   EXPECT_EQ(f.flag("timeCount"), "5");
   EXPECT_TRUE(f.shell->pages.empty());
+  f.ok("bgClip.home_btn");
+  f.wait(800);
+  f.ok("bgClip.home_mc.no_btn");
+  f.ok("bgClip.home_mc.no_btn");  // a second "no" before the dialog has gone: still one clock
+  f.wait(2000);
+  EXPECT_EQ(f.flag("timeCount"), "7");
   f.room->setFlag("d4");
   f.ok("bgClip.home_btn");
   f.wait(800);

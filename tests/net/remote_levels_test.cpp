@@ -67,7 +67,7 @@ class FakeHost : public shell::DownloadedLevels::Host {
   bool onPlayingPage(int session) const override { return s_.playing && session == s_.session; }
   stage::DisplayObject* loaderIndicator() override { return s_.loader.get(); }
   stage::DisplayObject* roomContainer() override { return s_.container.get(); }
-  void startCounter(int n) override { s_.countersStarted.push_back(n); }
+  void roomShown(int n) override { s_.countersStarted.push_back(n); }
   stage::Stage* stage() override { return nullptr; }
 
  private:

@@ -14,7 +14,7 @@ namespace shell::testing {
 
 // A headless game: the stage, the real headless device services on a private data folder (or a
 // store the test seeded) and the shell as the stage's root.
-struct ShellFixture : ::testing::Test {
+struct ShellGame {
   testing_support::TempFolder data;
   stage::Stage stage;
   std::unique_ptr<device::Device> device;
@@ -54,5 +54,7 @@ struct ShellFixture : ::testing::Test {
   std::string counter(const std::string& name) const { return device->counters.value(name); }
   std::string field(const std::string& name) const { return shell->field(name).value_or("?"); }
 };
+
+struct ShellFixture : ::testing::Test, ShellGame {};
 
 }  // namespace shell::testing

@@ -72,9 +72,11 @@ void timerFunc(Room& room) {
   if (auto* text = textAt(room, "@time_txt")) text->text = twoDigits(t / 60) + ":" + twoDigits(t % 60);
 }
 
+// One clock at a time: a second "no" replaces the running interval rather than adding one.
 void startClock(Room& room) {
   stage::Stage* st = room.stage();
   if (!st) return;
+  st->cancel(room.value("tId"));
   std::weak_ptr<stage::DisplayObject> weak = room.weak_from_this();
   const int handle = st->interval(1000, [weak] {
     if (auto r = std::dynamic_pointer_cast<Room>(weak.lock())) timerFunc(*r);

@@ -85,7 +85,7 @@ void DownloadedLevels::onChildComplete(int level, const stage::ClipPtr& room) {
   room->name = "ldr";
   shown_ = room;
   container->addChild(room);
-  host_->startCounter(level);
+  host_->roomShown(level);
   counters_.add("remote.shown");
 }
 
@@ -100,7 +100,7 @@ class MainclassHost : public DownloadedLevels::Host {
   bool onPlayingPage(int session) const override { return shell_.onPlayingPage(session); }
   stage::DisplayObject* loaderIndicator() override { return shell_.loaderMc(); }
   stage::DisplayObject* roomContainer() override { return shell_.contMc(); }
-  void startCounter(int level) override { shell_.startCounter(level); }
+  void roomShown(int level) override { shell_.downloadedRoomShown(level); }
   stage::Stage* stage() override { return shell_.stage(); }
 
  private:

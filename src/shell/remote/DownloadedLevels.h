@@ -33,7 +33,7 @@ class DownloadedLevels : public RemoteLevels {
     virtual bool onPlayingPage(int session) const = 0;  // still the same entry of the playing page
     virtual stage::DisplayObject* loaderIndicator() = 0;  // loader_mc, null when not placed
     virtual stage::DisplayObject* roomContainer() = 0;    // cont_mc, null when not placed
-    virtual void startCounter(int level) = 0;             // tIdN = interval(timerFuncN, 1000)
+    virtual void roomShown(int level) = 0;  // the package is in the container: its counter starts
     virtual stage::Stage* stage() = 0;
   };
 
