@@ -143,6 +143,27 @@ TEST(Level5, WheelsOpenOnlyOnAPressAfterTheirClue) {
   EXPECT_EQ(f.shell->ads, ads);
 }
 
+// Left within the success delay, the wheels still open and take item 14, but the room stays
+// where the player went.
+TEST(Level5, WheelsSolvedAndLeftOpenWithoutPullingThePlayerBack) {
+  Room5 f;
+  f.room->addfun(14);
+  f.room->setFlag("openclues");
+  f.room->showView("s20");
+  f.wait(300);
+  const int presses[] = {3, 4, 4};
+  for (int k = 1; k <= 3; ++k)
+    for (int p = 0; p < presses[k - 1]; ++p) ASSERT_EQ(f.tap("bgClip.wheels.z" + std::to_string(k)), "");
+  ASSERT_EQ(f.tap("bgClip.backbtn"), "");
+  ASSERT_EQ(f.tap("bgClip.hit1"), "");
+  const std::string view = f.view(), back = f.flag("backArray");
+  f.wait(600);
+  EXPECT_EQ(f.flag("openwheel"), "true");
+  EXPECT_EQ(f.flag("fr3"), "true");
+  EXPECT_EQ(f.view(), view);
+  EXPECT_EQ(f.flag("backArray"), back);
+}
+
 // The water plays its step at the first showing after the wheels opened; later showings of
 // either water jump to its end, and only the one in "s19" tells the number lock's code.
 TEST(Level5, WaterRunsOnce) {

@@ -57,9 +57,9 @@ void addLocks(RoomDef& room) {
   };
 
   // The wheels are the room's own lock: no interstitial, and once solved its outcome comes
-  // even if the player has gone back meanwhile.
+  // even if the player has gone back meanwhile; only the view change waits for "s20" to show.
   PuzzleDef wheels = codeLock("wheelsLock", 8, {4, 5, 5}, "openclues", "openwheel",
-                              {set("openwheel"), call("freefun3"), view("s19")});
+                              {set("openwheel"), call("freefun3"), when({viewIs("s20")}, {view("s19")})});
   wheels.askAd = false;
   wheels.roomKeepsSuccess = true;
   room.puzzles.push_back(wheels);
