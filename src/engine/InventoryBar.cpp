@@ -86,10 +86,13 @@ void InventoryBar::addIcon(std::shared_ptr<Prop> icon) {
   addChildAt(icon, childIndex(prevInv_.get()));
 }
 
+// A pickup tapped between the room's appearing and its first start is already in its slot; the
+// start keeps it there, so the next item does not land on top of it.
 void InventoryBar::recordHomes() {
   for (int k = 1; k <= count_; ++k) {
     xpos[k] = slots_[k]->x;
     ypos[k] = slots_[k]->y;
+    if (slots_[k]->free == 1) continue;
     slots_[k]->free = 0;
     slots_[k]->objId = 0;
   }

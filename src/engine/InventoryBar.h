@@ -41,7 +41,7 @@ class InventoryBar : public stage::Clip {
   stage::DisplayObject& nextArrow() const { return *nextInv_; }
   stage::DisplayObject& prevArrow() const { return *prevInv_; }
 
-  void recordHomes();                  // first start: homes recorded, every slot empty
+  void recordHomes();                  // first start: homes recorded, every slot not held empty
   void disableBoth(double alpha);      // both arrows disabled, dimmed to alpha
   int getfreespace();                  // first empty slot, marked occupied (none: count + 1 paged,
                                        //   0 unpaged)

@@ -4,6 +4,7 @@
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
 #include "engine/TinyRoom.h"
+#include "engine/Variants.h"
 
 namespace {
 
@@ -107,6 +108,27 @@ TEST(InventoryBar, ADisabledArrowIsCoveredByItsBlocker) {
   RoomFixture f(enginetest::tinyRoom());
   f.wait(200);
   EXPECT_NE(f.tap("bgClip.inventory.next_inv").find("next_hit"), std::string::npos);
+}
+
+// An item collected between the room's appearing and its first start keeps its slot: the start
+// empties only the slots that hold nothing, and arms the icon like any other.
+TEST(InventoryBar, APickupBeforeTheFirstStartKeepsItsSlot) {
+  auto standard = enginetest::tinyRoom();
+  auto storage = enginetest::tinyRoom();
+  engine::useStorageBarEngine(*storage);
+  for (const auto& def : {standard, storage}) {
+    RoomFixture f(def);
+    const std::string bar = "bgClip." + def->engine.bar + "." + def->engine.iconPrefix;
+    f.room->addfun(8);
+    f.wait(150);
+    ASSERT_EQ(f.flag(def->engine.startedField), "true") << def->engine.bar;
+    f.room->addfun(2);
+    EXPECT_EQ(block(*f.room), 2) << def->engine.bar;
+    EXPECT_EQ(f.room->inventory().slot(1).objId, 8) << def->engine.bar;
+    EXPECT_EQ(f.room->inventory().slot(2).objId, 2) << def->engine.bar;
+    ASSERT_EQ(f.tap(bar + "8"), "") << def->engine.bar;
+    EXPECT_EQ(f.flag("dummy"), "8") << def->engine.bar;
+  }
 }
 
 }  // namespace
