@@ -341,7 +341,8 @@ int Driver::runStream(std::istream& in, std::ostream& out, std::ostream& err, Mo
     Answer a = run(*parsed.command);
     for (const std::string& l : a.lines) out << l << '\n';
     out.flush();
-    if (a.quit) return 0;
+    // The game itself may quit (the back-key dialog's yes): the run ends there, as the window's does.
+    if (a.quit || device_.counters.value("app.quit") == "1") return 0;
     if (mode == Mode::Script && a.status != Status::Ok) {
       err << name << ":" << lineNo << ": " << line << std::endl;
       return 1;

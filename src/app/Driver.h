@@ -33,7 +33,8 @@ class Driver {
   // with the screen as the player sees it then.
   void beforeEachAct(std::function<void()> hook) { beforeAct_ = std::move(hook); }
 
-  // Reads commands until quit or the end of input, answering each on `out` (flushed).
+  // Reads commands until quit, the game's own quit or the end of input, answering each on `out`
+  // (flushed).
   // A script stops at the first error or failed expect (1) or malformed line (2); otherwise, and
   // always in interactive mode, the result is 0. `name` labels script errors on `err`.
   enum class Mode { Script, Interactive };

@@ -187,6 +187,18 @@ TEST_F(DriverTest, QuitEndsTheRun) {
   EXPECT_EQ(r.lines, (Lines{"ok"}));
 }
 
+// The game quitting by itself ends the run after the command that made it quit, in both modes.
+TEST_F(DriverTest, TheGamesOwnQuitEndsTheRun) {
+  stage.on(stage::EventType::KeyDown, stage.root()->shared_from_this(), "test.quit",
+           [this](stage::Event&) { device.platform->quit(); });
+  for (auto mode : {app::Driver::Mode::Script, app::Driver::Mode::Interactive}) {
+    device.counters.setNumber("app.quit", 0);
+    const Run r = run("page\nkey back\ntap bgClip.secret_btn\npage\n", mode);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lines, (Lines{"demo", "ok"}));
+  }
+}
+
 TEST_F(DriverTest, DragMovesTheBoxWithThePointer) {
   const Run r = run("drag 1030 180 630 680 5\nflag drops\nget bgClip.drag_box.x\nget bgClip.drag_box.y\n");
   EXPECT_EQ(r.status, 0) << r.err;
