@@ -164,6 +164,36 @@ TEST(Level5, WheelsSolvedAndLeftOpenWithoutPullingThePlayerBack) {
   EXPECT_EQ(f.flag("backArray"), back);
 }
 
+// The mirror's and the dust's copies carry their models' target and link, never armed: a tap on
+// them, with the model's item in hand, changes nothing.
+TEST(Level5, StateCopiesCarryTheirModelsChildrenUnarmed) {
+  struct Case {
+    const char* view;
+    const char* flag;  // the model's use, which sends the copy to its last frame
+    int item;          // selected before the tap; 0: none
+    const char* child;
+  };
+  const Case cases[] = {
+      {"s5", nullptr, 18, "bgClip.mirror.hitobj6"},
+      {"s5", "use6", 0, "bgClip.mirror.shelf"},
+      {"s26", nullptr, 16, "bgClip.dust.hitobj5"},
+  };
+  for (const Case& c : cases) {
+    Room5 f;
+    if (c.flag) f.room->setFlag(c.flag);
+    if (c.item) f.room->addfun(c.item);
+    f.room->showView(c.view);
+    stage::DisplayObject* child = f.find(c.child);
+    ASSERT_NE(child, nullptr) << c.child;
+    EXPECT_FALSE(child->handCursor) << c.child;
+    if (c.item) ASSERT_EQ(f.tap("bgClip.inventory.obj" + std::to_string(c.item)), "");
+    ASSERT_EQ(f.tap(c.child), "");
+    EXPECT_EQ(f.view(), c.view) << c.child;
+    for (const char* unchanged : {"use5", "ph13"}) EXPECT_EQ(f.flag(unchanged), "false") << c.child;
+    EXPECT_EQ(f.flag("use6"), c.flag ? "true" : "false") << c.child;
+  }
+}
+
 // The water plays its step at the first showing after the wheels opened; later showings of
 // either water jump to its end, and only the one in "s19" tells the number lock's code.
 TEST(Level5, WaterRunsOnce) {

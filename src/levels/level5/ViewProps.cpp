@@ -97,7 +97,10 @@ PropDef mirrorCopy() {
   p = topCaptioned(p, 180, 150);
   p.children = {boxAt("label", 0, -55, 170, 26, colour::picture, "mirror"),
                 boxAt("label", 0, -55, 170, 26, colour::picture, "mirror - aside", 4, 4),
-                itemPicture(19, 0, 25, 4, 4)};
+                itemPicture(19, 0, 25, 4, 4),
+                // the model's target and shelf link, seen from afar and never armed here
+                boxAt("hitobj6", 0, 45, 150, 40, colour::picture, "mirror glass", 1, 1),
+                boxAt("shelf", 0, 60, 150, 26, colour::picture, "shelf", 4, 4)};
   on(p, 4, {hideTaken(19)});
   return p;
 }
@@ -121,7 +124,8 @@ PropDef dust() {
 
 PropDef dustCopy() {
   PropDef p = prop("dsfsdfeswrf2_86", "StateCopy", 400, 200, colour::picture, kDustLooks);
-  p.children = {itemPicture(17, 0, 60, 6, 6)};
+  p.children = {itemPicture(17, 0, 60, 6, 6),
+                boxAt("hitobj5", 0, 60, 150, 40, colour::picture, "dust heap", 1, 1)};  // the model's target, never armed
   on(p, 6, {hideTaken(17)});
   return p;
 }
