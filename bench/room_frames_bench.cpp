@@ -97,10 +97,11 @@ void print(const std::vector<Row>& rows) {
   }
   std::printf("\ngoal: every ratio at most %.1fx. prims: drawing calls per frame; new tex: text textures made per\n"
               "frame; floor: the same frames' SDL calls replayed; same: a replayed frame gives the game's pixels\n"
-              "(NO: the floor misses some call).\n"
+              "(NO: the floor misses some call). Frames are drawn as the window draws them, at most %d new\n"
+              "text textures a frame; \"every text exact\" draws as screenshots do.\n"
               "game MiB: peak resident memory of the headless game playing the room's walkthrough.\n"
-              "The window's frame costs are in window_frames_bench; its memory after every room in the soak benchmark.\n",
-              kGoal);
+              "The window's frame costs are in window_frames_bench; its memory after every room in window_soak_bench.\n",
+              kGoal, app::TextCache::kNewPerFrameInARun);
 }
 
 }  // namespace
@@ -111,11 +112,12 @@ int main(int argc, char** argv) {
   auto wanted = [&](int level, const std::string& what) {
     return only.empty() || ("room " + std::to_string(level) + " " + what).find(only) != std::string::npos;
   };
-  app::SoftwareCanvas canvas;
+  app::SoftwareCanvas canvas, exactCanvas;
   if (!canvas.ready()) {
     std::printf("no software renderer: %s\n", canvas.problem().c_str());
     return 0;
   }
+  canvas.renderer()->texts().setNewPerFrame(app::TextCache::kNewPerFrameInARun);  // as the window draws
   std::vector<std::string> problems;
   const std::vector<bench::RoomSource> rooms = bench::registeredRooms(problems);
   for (const std::string& p : problems) std::printf("skipped: %s\n", p.c_str());
@@ -139,7 +141,8 @@ int main(int argc, char** argv) {
       rows.push_back(steadyRow(source, home ? home->label : "", "Panorama home view", canvas));
     if (wanted(source.level, "Panorama zoom in, settle, out"))
       rows.push_back(cycleRow(source, &bench::panoramaZoom, "Panorama zoom in, settle, out", canvas));
-    break;
+    if (wanted(source.level, "Panorama zoom, every text exact"))
+      rows.push_back(cycleRow(source, &bench::panoramaZoom, "Panorama zoom, every text exact", exactCanvas));
   }
   for (const bench::RoomSource& source : rooms) {
     const auto probe = bench::startedRoom(source);

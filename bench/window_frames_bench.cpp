@@ -130,7 +130,6 @@ int main() {
   for (const bench::RoomSource& source : rooms) {
     if (!bench::startedRoom(source)->room->def().panorama.present()) continue;
     rows.push_back(measure(source, &bench::panoramaZoom, "Panorama zoom in, settle, out", display));
-    break;
   }
   const std::string video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
   SDL_Quit();

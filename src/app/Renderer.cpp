@@ -80,6 +80,7 @@ void Renderer::draw(const stage::Stage& stage, const Matrix& view) {
   SDL_RenderClear(renderer_);
   if (stage.root()) drawObject(*stage.root(), view, 1);
   drawObject(*stage.overlay(), view, 1);
+  lastFrameExact_ = texts_.exactThisFrame();
   texts_.endFrame();
 }
 

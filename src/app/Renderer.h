@@ -26,6 +26,9 @@ class Renderer {
   static stage::Matrix stretchTo(int w, int h);
 
   TextCache& texts() { return texts_; }
+  // False when a text of the last frame was stood in for by another size (see TextCache): the
+  // next frame should be drawn even if nothing moves.
+  bool lastFrameExact() const { return lastFrameExact_; }
 
  private:
   using Points = std::vector<SDL_FPoint>;
@@ -47,6 +50,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   TextCache texts_;
   SDL_Color colour_{0, 0, 0, 255};
+  bool lastFrameExact_ = true;
   std::vector<SDL_Vertex> vertices_;  // reused between calls
   std::vector<int> indices_;
 };

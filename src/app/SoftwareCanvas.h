@@ -22,6 +22,7 @@ class SoftwareCanvas {
   const std::string& problem() const { return problem_; }
 
   void draw(const stage::Stage& stage);
+  Renderer* renderer() const { return renderer_.get(); }  // null when not ready
   SDL_Surface* surface() const { return surface_; }
   // Draws the stage and writes it as a PNG; false with a reason when it cannot.
   bool savePng(const stage::Stage& stage, const std::string& file, std::string& why);

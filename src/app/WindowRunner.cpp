@@ -51,6 +51,7 @@ bool WindowRunner::open(std::string& why) {
     return false;
   }
   renderer_ = std::make_unique<Renderer>(sdl_);
+  renderer_->texts().setNewPerFrame(TextCache::kNewPerFrameInARun);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(sdl_, &info) == 0 && info.name) rendererName_ = info.name;
   return true;
@@ -93,16 +94,16 @@ int WindowRunner::run(double maxSeconds) {
 
     // Input between frames only marks the stage; the picture follows at the next frame. A change
     // that shows nothing new (the level's clock ticking, the pointer moving over nothing) draws nothing.
-    if (!inBackground_ && (mustDraw_ || (frameRan && stage_.revision() != drawnRevision_))) {
+    if (!inBackground_ && (mustDraw_ || (frameRan && (refine_ || stage_.revision() != drawnRevision_)))) {
       const uint64_t digest = sceneDigest(stage_);
-      if (mustDraw_ || digest != drawnDigest_)
+      if (mustDraw_ || refine_ || digest != drawnDigest_)
         drawFrame(digest);
       else
         drawnRevision_ = stage_.revision();
     }
 
     double wakeStage = (frameIndex(stage_.now()) + 1) * stage::Stage::kFrameMs;
-    if (still && !input_) {
+    if (still && !input_ && !refine_) {
       const double due = stage_.clock().nextDue();
       wakeStage = stage_.now() + kStillCheckMs;
       if (due >= 0) wakeStage = std::min(wakeStage, due);
@@ -132,6 +133,7 @@ void WindowRunner::drawFrame(uint64_t digest) {
   drawnRevision_ = stage_.revision();
   drawnDigest_ = digest;
   mustDraw_ = false;
+  refine_ = !renderer_->lastFrameExact();  // the texts stood in for come at the next frames
   ++framesDrawn_;
 }
 

@@ -55,6 +55,7 @@ class WindowRunner {
   bool quit_ = false;
   bool input_ = false;      // something came in since the last frame: not a still frame
   bool mustDraw_ = true;    // exposed, resized, or asked for
+  bool refine_ = false;     // the last frame stood in for some texts: draw the next one too
   bool screenshot_ = false;
   bool active_ = true;
   bool inBackground_ = false;

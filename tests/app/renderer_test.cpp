@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/Renderer.h"
 #include "stage/Stage.h"
@@ -125,6 +127,55 @@ TEST_F(RendererTest, AZoomingCaptionStaysWithinTheCachesBounds) {
   using app::TextCache;
   EXPECT_LE(renderer->texts().fonts(), TextCache::kMostFonts);
   EXPECT_LE(mostBytes, TextCache::kMostTextureBytes + (size_t{8} << 20));  // plus what one frame draws
+}
+
+// In a run of frames with a limit on new texts, a caption past the limit is drawn from its
+// texture of another size, and the frames that follow make the rest; without a limit every
+// caption is made at its size at once.
+TEST_F(RendererTest, TextsPastTheLimitAreStoodInForUntilLaterFrames) {
+  std::vector<std::shared_ptr<stage::DisplayObject>> boxes;
+  for (int i = 0; i < 5; ++i) {
+    boxes.push_back(box(20, 20 + i * 120, 300, 100, 0xE0E0E0));
+    boxes.back()->art.caption = "shelf " + std::to_string(i);
+    boxes.back()->art.captionSize = 20;
+  }
+  draw();
+  EXPECT_TRUE(renderer->lastFrameExact());
+  EXPECT_EQ(renderer->texts().size(), 5u);
+  renderer->texts().setNewPerFrame(2);
+  auto darkIn = [&](const stage::DisplayObject& b) {
+    int dark = 0;
+    const stage::Rect r = b.stageBounds();
+    for (int y = static_cast<int>(r.y); y < r.y + r.h; ++y)
+      for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x) dark += pixel(x, y) < 0x606060u;
+    return dark;
+  };
+  for (auto& b : boxes) b->scaleX = b->scaleY = 1.5;
+  draw();
+  EXPECT_FALSE(renderer->lastFrameExact());
+  EXPECT_EQ(renderer->texts().size(), 7u);
+  for (auto& b : boxes) EXPECT_GT(darkIn(*b), 100) << b->art.caption;  // every caption shows, stood in or not
+  int frames = 1;
+  while (!renderer->lastFrameExact() && frames < 10) {
+    draw();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(renderer->texts().size(), 10u);
+
+  for (auto& b : boxes) b->scaleX = b->scaleY = 2.5;
+  auto lamp = box(700, 20, 300, 100, 0xE0E0E0);
+  lamp->art.caption = "lamp - on";
+  lamp->art.captionSize = 20;
+  draw();  // a text never made has no stand-in: it is made past the limit
+  EXPECT_EQ(renderer->texts().size(), 13u);
+  EXPECT_GT(darkIn(*lamp), 100);
+
+  renderer->texts().setNewPerFrame(0);
+  for (auto& b : boxes) b->scaleX = b->scaleY = 2;
+  draw();
+  EXPECT_TRUE(renderer->lastFrameExact());
+  EXPECT_EQ(renderer->texts().size(), 18u);
 }
 
 // Sizes that content can make absurd (a huge box, a glow or text scaled beyond any screen, a
