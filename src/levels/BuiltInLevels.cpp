@@ -13,15 +13,13 @@
 
 namespace levels {
 
+std::vector<std::shared_ptr<const engine::RoomDef>> builtInRooms() {
+  return {level1::roomDef(), level2::roomDef(), level3::roomDef(), level5::roomDef(),
+          level6::roomDef(), level7::roomDef(), level8::roomDef(), level9::roomDef()};
+}
+
 void registerBuiltInLevels(stage::ClassRegistry& registry) {
-  engine::registerRoom(registry, level1::roomDef(), &puzzles::standardPuzzles());
-  engine::registerRoom(registry, level2::roomDef(), &puzzles::standardPuzzles());
-  engine::registerRoom(registry, level3::roomDef(), &puzzles::standardPuzzles());
-  engine::registerRoom(registry, level5::roomDef(), &puzzles::standardPuzzles());
-  engine::registerRoom(registry, level6::roomDef(), &puzzles::standardPuzzles());
-  engine::registerRoom(registry, level7::roomDef(), &puzzles::standardPuzzles());
-  engine::registerRoom(registry, level8::roomDef(), &puzzles::standardPuzzles());
-  engine::registerRoom(registry, level9::roomDef(), &puzzles::standardPuzzles());
+  for (const auto& def : builtInRooms()) engine::registerRoom(registry, def, &puzzles::standardPuzzles());
 }
 
 }  // namespace levels

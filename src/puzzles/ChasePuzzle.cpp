@@ -17,16 +17,6 @@ int param(const engine::PuzzleDef& def, const std::string& name, int fallback) {
   return it == def.params.end() ? fallback : it->second;
 }
 
-stage::GlowFilter targetGlow() {
-  stage::GlowFilter g;
-  g.colour = 0xFFFFFF;
-  g.alpha = 1.0;
-  g.blurX = g.blurY = 7;
-  g.strength = 7;
-  g.quality = 7;
-  return g;
-}
-
 }  // namespace
 
 ChasePuzzle::ChasePuzzle(engine::PuzzleDef def) : stage::Clip(def.className, 1), def_(std::move(def)) {
@@ -69,7 +59,7 @@ void ChasePuzzle::tick() {
     t.on(stage::EventType::Press, "chase", [this, k](stage::Event&) { press(k); });
   }
   const int target = genarr3_.front();
-  if (target >= 1 && target <= def_.count) tile(target).filters = {targetGlow()};
+  if (target >= 1 && target <= def_.count) tile(target).filters = {whiteGlow()};
 }
 
 void ChasePuzzle::press(int k) {

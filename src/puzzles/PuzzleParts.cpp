@@ -7,6 +7,8 @@
 
 namespace puzzles {
 
+stage::GlowFilter whiteGlow() { return {0xFFFFFF, 1.0, 7, 7, 7, 7}; }
+
 std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::PuzzleDef& def, double size) {
   std::vector<stage::ClipPtr> parts;
   const double pitch = size + 30;

@@ -12,6 +12,9 @@ namespace puzzles {
 // ("dial 2: 5"), centred on the puzzle's origin.
 std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::PuzzleDef& def, double size);
 
+// The white light on a picked, lit or aimed-at part.
+stage::GlowFilter whiteGlow();
+
 // Runs the outcome of a solved puzzle after `ms`, owned by the puzzle so that leaving its view
 // drops it (owned by the room instead where the def says the room keeps it).
 void afterSuccess(stage::Clip& puzzle, const engine::PuzzleDef& def, double ms);

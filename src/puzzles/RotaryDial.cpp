@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Room.h"
+#include "puzzles/PuzzleParts.h"
 #include "shell/GameShell.h"
 #include "stage/Stage.h"
 
@@ -33,8 +34,6 @@ constexpr StepRule kSteps[] = {
 };
 constexpr int kFinalStep = 8;
 constexpr const char* kFinalMark = "b4";
-
-stage::GlowFilter needleGlow() { return {0xFFFFFF, 1.0, 7, 7, 7, 7}; }
 
 }  // namespace
 
@@ -134,7 +133,7 @@ bool RotaryDial::conditionsHold() const {
 }
 
 void RotaryDial::glow(bool on) {
-  if (on) needle_->filters = {needleGlow()};
+  if (on) needle_->filters = {whiteGlow()};
   else needle_->filters.clear();
 }
 

@@ -32,17 +32,6 @@ int param(const engine::PuzzleDef& def, const std::string& name) {
   return it == def.params.end() ? 0 : it->second;
 }
 
-// The light on a picked tile, where the puzzle has one.
-stage::GlowFilter pickGlow() {
-  stage::GlowFilter g;
-  g.colour = 0xFFFFFF;
-  g.alpha = 1.0;
-  g.blurX = g.blurY = 7;
-  g.strength = 7;
-  g.quality = 7;
-  return g;
-}
-
 }  // namespace
 
 void SwapPuzzle::setUp() {
@@ -66,7 +55,7 @@ void SwapPuzzle::press(int k) {
   if (picked_ == 0) {
     picked_ = k;
     pickedFrame_ = tile(k).currentFrame();
-    if (glow) tile(k).filters = {pickGlow()};
+    if (glow) tile(k).filters = {whiteGlow()};
   } else if (picked_ == k) {
     picked_ = 0;
     if (glow) tile(k).filters.clear();

@@ -5,20 +5,12 @@
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
 #include "engine/ScriptPlayer.h"
-#include "engine/Validate.h"
 #include "levels/level1/Level1.h"
 #include "stage/TextField.h"
 
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level1, TablesAreSound) {
-  auto faults = engine::validate(*levels::level1::roomDef(), &puzzles::standardPuzzles());
-  std::string all;
-  for (auto& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << all;
-}
 
 TEST(Level1, WalkthroughPlaysToTheEscape) {
   RoomFixture f(levels::level1::roomDef());

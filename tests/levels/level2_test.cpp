@@ -5,19 +5,11 @@
 #include "engine/ScriptPlayer.h"
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
-#include "engine/Validate.h"
 #include "levels/level2/Level2.h"
 
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level2, TablesAreSound) {
-  auto faults = engine::validate(*levels::level2::roomDef(), &puzzles::standardPuzzles());
-  std::string all;
-  for (auto& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << all;
-}
 
 TEST(Level2, WalkthroughPlaysToTheEscape) {
   RoomFixture f(levels::level2::roomDef());

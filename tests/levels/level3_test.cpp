@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/ScriptPlayer.h"
-#include "engine/Validate.h"
 #include "levels/BuiltInLevels.h"
 #include "levels/level3/Level3.h"
 #include "shell/ShellFixture.h"
@@ -11,13 +10,6 @@
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level3, TablesAreSound) {
-  auto faults = engine::validate(*levels::level3::roomDef(), &puzzles::standardPuzzles());
-  std::string all;
-  for (auto& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << all;
-}
 
 TEST(Level3, WalkthroughPlaysToTheEscape) {
   RoomFixture f(levels::level3::roomDef());

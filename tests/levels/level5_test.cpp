@@ -2,7 +2,6 @@
 
 #include "engine/Recipes.h"
 #include "engine/ScriptPlayer.h"
-#include "engine/Validate.h"
 #include "levels/BuiltInLevels.h"
 #include "levels/level5/Level5.h"
 #include "levels/Reachable.h"
@@ -11,13 +10,6 @@
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level5, TablesAreSound) {
-  auto faults = engine::validate(*levels::level5::roomDef(), &puzzles::standardPuzzles());
-  std::string all;
-  for (auto& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << all;
-}
 
 TEST(Level5, WalkthroughPlaysToTheEscape) {
   RoomFixture f(levels::level5::roomDef());

@@ -4,17 +4,11 @@
 
 #include "engine/InventoryBar.h"
 #include "engine/RoomFixture.h"
-#include "engine/Validate.h"
 #include "levels/level6/Level6.h"
 
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level6, TablesNameOnlyWhatTheRoomHas) {
-  auto faults = engine::validate(*levels::level6::roomDef(), &puzzles::standardPuzzles());
-  for (const auto& f : faults) ADD_FAILURE() << f;
-}
 
 TEST(Level6, ItemsTwoAndSixAreSeenOnTheMainViewButTakenOnlyInTheirOwn) {
   RoomFixture f(levels::level6::roomDef());

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/ScriptPlayer.h"
-#include "engine/Validate.h"
 #include "levels/BuiltInLevels.h"
 #include "levels/level7/Level7.h"
 #include "shell/ShellFixture.h"
@@ -12,13 +11,6 @@
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level7, TablesAreSound) {
-  auto faults = engine::validate(*levels::level7::roomDef(), &puzzles::standardPuzzles());
-  std::string all;
-  for (auto& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << all;
-}
 
 TEST(Level7, WalkthroughsPlayToTheEscape) {
   for (const char* script : {"level7", "level7_orders"}) {

@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/RoomFixture.h"
-#include "engine/Validate.h"
 #include "levels/Reachable.h"
 #include "levels/level8/Level8.h"
 
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level8, TablesAreSound) {
-  auto faults = engine::validate(*levels::level8::roomDef(), &puzzles::standardPuzzles());
-  std::string all;
-  for (auto& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << all;
-}
 
 // Room 8 started on its main view; the stand-in shell deals the picture tiles in order.
 struct Room8 : RoomFixture {

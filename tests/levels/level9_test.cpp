@@ -4,7 +4,6 @@
 
 #include "engine/RoomFixture.h"
 #include "engine/Recipes.h"
-#include "engine/Validate.h"
 #include "levels/level9/Level9.h"
 #include "puzzles/ChasePuzzle.h"
 #include "puzzles/DialLock.h"
@@ -13,13 +12,6 @@
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level9, TablesAreSound) {
-  auto faults = engine::validate(*levels::level9::roomDef(), &puzzles::standardPuzzles());
-  std::string all;
-  for (auto& f : faults) all += f + "\n";
-  EXPECT_TRUE(faults.empty()) << all;
-}
 
 // Room 9 started; the stand-in shell draws its random orders in order.
 struct Room9 : RoomFixture {

@@ -13,8 +13,6 @@
 
 namespace levels::level1 {
 
-using namespace engine;
-
 namespace {
 
 // Level 1's own walkthrough video.

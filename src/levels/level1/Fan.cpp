@@ -3,13 +3,8 @@
 
 #include "levels/level1/Layout.h"
 #include "levels/level1/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level1 {
-
-using namespace engine;
-using props::on;
-using props::prop;
 
 namespace {
 
@@ -35,10 +30,10 @@ PropDef fan() {
   for (int f = 2; f <= 14; ++f) looks.push_back("exhaust fan - a screw turning out");
   looks.push_back("exhaust fan - off: the way out");
   PropDef p = prop("bvcvbccopy2_1142", "ExitClip", 440, 340, colour::fixture, looks);
-  p.children = {picture("outerBg", 0, 0, "the fan's blades", 0, 0, 200, 80)};
+  p.children = {look.picture("outerBg", 0, 0, "the fan's blades", 0, 0, 200, 80)};
   const double corner[4][2] = {{-150, -130}, {150, -130}, {-150, 130}, {150, 130}};
   for (int k = 1; k <= 4; ++k)
-    p.children.push_back(picture("screw" + std::to_string(k), corner[k - 1][0], corner[k - 1][1] + 34,
+    p.children.push_back(look.picture("screw" + std::to_string(k), corner[k - 1][0], corner[k - 1][1] + 34,
                                  "screw " + std::to_string(k), 0, 0, 90, 24));
   const Action back = hide("@bck_btn");
   on(p, 2, concat({{back}, screwsOut({2, 3, 4}, true), {step(3)}}));

@@ -1,11 +1,9 @@
 #include "levels/level1/Level1.h"
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 #include "levels/level1/Parts.h"
 
 namespace levels::level1 {
-
-using namespace engine;
 
 namespace {
 
@@ -35,40 +33,24 @@ EngineVariant sixSlotEngine() {
 }
 
 std::vector<std::string> roomFlags() {
-  std::vector<std::string> flags = {"lightsOn", "extra7", "extra13", "extra17", "extra19"};
-  for (auto group : {names("dummyVar", 1, 47), names("d", 1, 17), names("scissorVar", 1, 3),
-                     names("bladeVar", 1, 3), names("bottleVar", 1, 3), names("firstAidObjVar", 1, 3)})
-    flags.insert(flags.end(), group.begin(), group.end());
-  return flags;
+  return joined({{"lightsOn", "extra7", "extra13", "extra17", "extra19"}, names("dummyVar", 1, 47), names("d", 1, 17),
+                 names("scissorVar", 1, 3), names("bladeVar", 1, 3), names("bottleVar", 1, 3),
+                 names("firstAidObjVar", 1, 3)});
 }
 
 RoomDef build() {
-  RoomDef room;
-  room.className = "level1";
-  room.level = 1;
-  room.itemCount = 19;
+  RoomDef room = newRoom(1, 19);
   room.engine = sixSlotEngine();
   room.stepDelayMs = 300;
   room.keepDetachedWork = true;
   room.flags = roomFlags();
   room.counters = {"wasteCount", "tissueCount", "tId", "timeCount"};
-  addControls(room);
-  addViews(room);
-  addScenes(room);
-  addRules(room);
-  addPanels(room);
-  addItems(room);
-  addLocks(room);
-  addProps(room);
-  addFan(room);
+  addParts(room, {addControls, addViews, addScenes, addRules, addPanels, addItems, addLocks, addProps, addFan});
   return room;
 }
 
 }  // namespace
 
-std::shared_ptr<const RoomDef> roomDef() {
-  static const std::shared_ptr<const RoomDef> def = std::make_shared<const RoomDef>(build());
-  return def;
-}
+std::shared_ptr<const RoomDef> roomDef() { return builtOnce<build>(); }
 
 }  // namespace levels::level1

@@ -4,11 +4,8 @@
 
 #include "levels/level1/Layout.h"
 #include "levels/level1/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level1 {
-
-using namespace engine;
 
 namespace {
 

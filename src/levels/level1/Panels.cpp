@@ -1,23 +1,15 @@
 // Room 1's seven examine panels, named after the item that owns each. Opening one arms what it
 // holds; every close applies, whichever panel it is, what was done inside any of them.
 
-#include "engine/Layout.h"
 #include "levels/level1/Layout.h"
 #include "levels/level1/Parts.h"
 
 namespace levels::level1 {
 
-using namespace engine;
-
 namespace {
 
 PanelDef panel(int item, std::string caption, std::vector<ChildDef> contents, Actions onOpen) {
-  PanelDef p;
-  p.number = item;
-  p.item = item;
-  p.art = centred(layout::kPanelW, layout::kPanelH, colour::panel, "");
-  p.children.push_back(boxAt("title", -90, -layout::kPanelH / 2 + 35, 520, 34, colour::panel, std::move(caption)));
-  for (auto& c : contents) p.children.push_back(std::move(c));
+  PanelDef p = common::panel(item, item, std::move(caption), std::move(contents));
   p.onOpen = concat({{set("dummyVar3")}, onOpen});
   p.firstClose = {clear("dummyVar3"), clear("dummyVar47")};
   return p;

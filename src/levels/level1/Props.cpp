@@ -5,23 +5,17 @@
 #include "levels/level1/Layout.h"
 #include "levels/level1/Parts.h"
 #include "props/ClosedContainer.h"
-#include "props/Kinds.h"
 
 namespace levels::level1 {
 
-using namespace engine;
 using props::closedContainer;
-using props::holds;
-using props::on;
-using props::prop;
-using props::timedRun;
 
 namespace {
 
 // The four pictures of the dark views: dark on frame 1, lit on frame 2.
 PropDef cigarettePicture() {
   PropDef p = prop("cxbcbzcv_1080", "StateCopy", 520, 300, colour::dark, {"the corner - dark", "the corner - lit"});
-  p.children = {thing(1, 0, 40, "cigarette")};
+  p.children = {look.itemCalled(1, 0, 40, "cigarette")};
   on(p, 2, {when({is("temp1")}, {hide("thing1")})});
   return p;
 }
@@ -70,8 +64,8 @@ PropDef floorView() {
   for (int k = 1; k <= 9; ++k)
     p.children.push_back(boxAt("waste" + std::to_string(k), -440 + 110 * (k - 1), -120, 100, 44, colour::item,
                                "waste: take"));
-  p.children.push_back(thing(4, 0, 60, "plunger", 2, 2));
-  p.children.push_back(picture("plungerShad", 0, 105, "the plunger's shadow", 2, 2));
+  p.children.push_back(look.itemCalled(4, 0, 60, "plunger", 2, 2));
+  p.children.push_back(look.picture("plungerShad", 0, 105, "the plunger's shadow", 2, 2));
   on(p, 2, {pickup(4), when({is("temp4")}, {hide("thing4"), hide("plungerShad")})});
   return p;
 }
@@ -81,8 +75,8 @@ PropDef bathtub() {
   PropDef p = prop("_24224copy4_1097", "UseTargetClip", 520, 300, colour::fixture,
                    {"bathtub - clogged", "bathtub - drained", "bathtub - scrubbing 1", "bathtub - scrubbing 2",
                     "bathtub - scrubbing 3", "bathtub - scrubbing 4", "bathtub - clean"});
-  p.children = {picture("b", -120, 60, "dirt", 0, 0), picture("duck", 120, 60, "a duck", 0, 0),
-                tapChild("puzHit1", 0, 110, "look under the tub", 7, 7)};
+  p.children = {look.picture("b", -120, 60, "dirt", 0, 0), look.picture("duck", 120, 60, "a duck", 0, 0),
+                look.tapChild("puzHit1", 0, 110, "look under the tub", 7, 7)};
   for (int f = 3; f <= 6; ++f) on(p, f, {hide("@bck_btn"), step(f + 1)});
   on(p, 7, {show("@bck_btn"), when({is("dummyVar42")}, {hide("b")}), set("d6"), click("puzHit1", {view("zs6")})});
   return p;
@@ -90,7 +84,7 @@ PropDef bathtub() {
 
 PropDef scissorDrawer() {
   PropDef p = prop("zxcxbzccopy4_1109", "PickupHolder", 420, 180, colour::fixture, {"drawer - locked", "drawer - open"});
-  p.children = {thing(8, 0, 30, "tweezers", 2, 2)};
+  p.children = {look.itemCalled(8, 0, 30, "tweezers", 2, 2)};
   holds(p, 2, {8});
   return p;
 }
@@ -98,14 +92,14 @@ PropDef scissorDrawer() {
 PropDef bladeCupboard() {
   PropDef p = prop("hcvxvc_841", "ClosedContainer", 240, 110, colour::fixture,
                    {"blade cupboard - locked", "blade cupboard - open"});
-  p.children = {tapChild("puzHit2", 0, 25, "the lock", 1, 1), thing(11, 0, 25, "razor", 2, 2)};
+  p.children = {look.tapChild("puzHit2", 0, 25, "the lock", 1, 1), look.itemCalled(11, 0, 25, "razor", 2, 2)};
   return closedContainer(p, {"puzHit2", "zs11", 2, 11, {}, {}});
 }
 
 PropDef firstAidBox() {
   PropDef p = prop("zcxzbcxc_852", "ClosedContainer", 240, 110, colour::fixture,
                    {"first-aid box - locked", "first-aid box - open"});
-  p.children = {tapChild("puzHit4", 0, 25, "the lock", 1, 1), thing(16, 0, 25, "band-aid box", 2, 2)};
+  p.children = {look.tapChild("puzHit4", 0, 25, "the lock", 1, 1), look.itemCalled(16, 0, 25, "band-aid box", 2, 2)};
   return closedContainer(p, {"puzHit4", "zs19", 2, 16, {}, {}});
 }
 
@@ -114,7 +108,7 @@ PropDef basket() {
                    {"basket - full of cloths", "basket - one cloth moved", "basket - both cloths moved"});
   p.children = {boxAt("cloth1", -62, 25, 116, 44, colour::tappable, "move a cloth", 1, 1),
                 boxAt("cloth2", 62, 25, 116, 44, colour::tappable, "move a cloth", 1, 2),
-                thing(15, 0, 25, "towel", 3, 3)};
+                look.itemCalled(15, 0, 25, "towel", 3, 3)};
   on(p, 2, {set("dummyVar19"), click("cloth2", {go(3)})});
   on(p, 3, {set("dummyVar20"), pickup(15)});
   return p;
@@ -129,14 +123,14 @@ PropDef shampooCupboard() {
 PropDef rightDoor() {
   PropDef p = prop("uiopvhp_1125", "ClosedContainer", 280, 200, colour::fixture,
                    {"right door - locked", "right door - open"});
-  p.children = {tapChild("puzHit3", 0, 40, "the lock", 1, 1), thing(14, 0, 40, "shampoo", 2, 2)};
+  p.children = {look.tapChild("puzHit3", 0, 40, "the lock", 1, 1), look.itemCalled(14, 0, 40, "shampoo", 2, 2)};
   return closedContainer(p, {"puzHit3", "zs14", 2, 14, {}, {}});
 }
 
 PropDef leftDoor() {
   PropDef p = prop("bxcxzxc_1131", "UseTargetClip", 280, 200, colour::fixture,
                    {"left door - locked: use the key", "left door - the key turns", "left door - open"});
-  p.children = {thing(18, 0, 40, "manicure kit", 3, 3)};
+  p.children = {look.itemCalled(18, 0, 40, "manicure kit", 3, 3)};
   on(p, 2, {later(300, {set("d15"), go(3)})});
   holds(p, 3, {18});
   return p;
@@ -145,8 +139,8 @@ PropDef leftDoor() {
 PropDef mirror() {
   PropDef p = prop("xbvvxvxvxv_1136", "UseTargetClip", 440, 300, colour::fixture,
                    {"mirror - steamed over", "mirror - shampoo on", "mirror - the towel wipes", "mirror - a clue shows"});
-  p.children = {picture("shampoo", -100, 60, "shampoo", 2, 4), picture("towel", 100, 60, "towel", 3, 4),
-                tapChild("puzHit4", 0, 115, "read the clue", 4, 4)};
+  p.children = {look.picture("shampoo", -100, 60, "shampoo", 2, 4), look.picture("towel", 100, 60, "towel", 3, 4),
+                look.tapChild("puzHit4", 0, 115, "read the clue", 4, 4)};
   on(p, 2, {set("d17"), when({isnt("dummyVar18")}, {later(300, {hide("shampoo"), set("dummyVar18")})}),
             when({is("dummyVar18")}, {hide("shampoo")})});
   on(p, 3, {step(4)});
@@ -159,7 +153,7 @@ PropDef bidet() {
   PropDef p = prop("sdfasfaesf_920", "UseTargetClip", 360, 240, colour::fixture,
                    {"model bidet - tap to turn it", "model bidet - turned", "model bidet - the tweezers pull",
                     "model bidet - a cloth inside"});
-  p.children = {boxAt("bidet1", 0, 40, 170, 44, colour::target, "its drain: use item"), thing(10, 0, 95, "cloth", 4, 4)};
+  p.children = {boxAt("bidet1", 0, 40, 170, 44, colour::target, "its drain: use item"), look.itemCalled(10, 0, 95, "cloth", 4, 4)};
   on(p, 3, {later(300, {when({isnt("temp10")}, {go(4)})})});
   on(p, 4, {pickup(10)});
   return p;
@@ -176,13 +170,13 @@ PropDef footMat() {
 
 PropDef openedMat() {
   PropDef p = prop("openedMat", "", 260, 90, colour::picture, {"inside: the code 3 - 2 - 1"});
-  p.children = {picture("raz", 0, 30, "razor blade", 0, 0, 110, 24)};
+  p.children = {look.picture("raz", 0, 30, "razor blade", 0, 0, 110, 24)};
   return p;
 }
 
 PropDef razor() {
   PropDef p = prop("daaswqdwqae3_945", "PickupHolder", 320, 200, colour::fixture, {"razor - tap to open", "razor - open"});
-  p.children = {thing(13, 0, 50, "razor blade", 2, 2)};
+  p.children = {look.itemCalled(13, 0, 50, "razor blade", 2, 2)};
   holds(p, 2, {13});
   return p;
 }
@@ -191,7 +185,7 @@ PropDef bandAid() {
   PropDef p = prop("sdqdrfqer_930", "ClickStepClip", 320, 200, colour::fixture,
                    {"band-aid box - tap to open", "band-aid box - opening", "band-aid box - lid up",
                     "band-aid box - open"});
-  p.children = {thing(17, 0, 50, "key", 4, 4)};
+  p.children = {look.itemCalled(17, 0, 50, "key", 4, 4)};
   on(p, 2, {later(300, {set("dummyVar17"), go(3)})});
   on(p, 3, {step(4)});
   holds(p, 4, {17});
@@ -201,7 +195,7 @@ PropDef bandAid() {
 PropDef manicureKit() {
   PropDef p = prop("fwerfwer234_938", "PickupHolder", 320, 200, colour::fixture,
                    {"manicure kit - tap to open", "manicure kit - open"});
-  p.children = {thing(19, 0, 50, "nail file", 2, 2)};
+  p.children = {look.itemCalled(19, 0, 50, "nail file", 2, 2)};
   holds(p, 2, {19});
   return p;
 }
@@ -221,7 +215,7 @@ PropDef soapPanel() {
                 boxAt("title", -90, -245, 520, 34, colour::panel, "item 5 - the brush is soapy", 3, 3),
                 boxAt("soap", 0, -40, 260, 80, colour::target, "soap: use item"),
                 boxAt("soapyBrush", 0, 80, 220, 50, colour::tappable, "rub the brush", 2, 3),
-                thing(7, 0, 170, "soapy brush", 3, 3)};
+                look.itemCalled(7, 0, 170, "soapy brush", 3, 3)};
   return p;
 }
 

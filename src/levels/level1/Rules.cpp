@@ -7,17 +7,10 @@
 
 namespace levels::level1 {
 
-using namespace engine;
-
 namespace {
 
 UseRuleDef rule(int item, std::vector<Cond> holds, Actions effects) {
-  UseRuleDef r;
-  r.item = item;
-  r.anyTarget = true;
-  r.when = std::move(holds);
-  r.effects = std::move(effects);
-  return r;
+  return {item, 0, std::move(effects), true, std::move(holds)};
 }
 
 UseRuleDef screw(int k, int firstFrame, bool ad) {

@@ -4,13 +4,8 @@
 
 #include "levels/level1/Layout.h"
 #include "levels/level1/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level1 {
-
-using namespace engine;
-using props::on;
-using props::prop;
 
 namespace {
 
@@ -34,7 +29,7 @@ PropDef scene(std::string className, std::string darkCaption, std::string litCap
 
 PropDef tissueStandPicture() {
   PropDef p = prop("tissueStandPic", "", 200, 70, colour::picture, {"tissue stand"});
-  p.children = {picture("tissue1", -50, 12, "tissue", 0, 0, 80, 30), picture("tissue2", 50, 12, "tissue", 0, 0, 80, 30)};
+  p.children = {look.picture("tissue1", -50, 12, "tissue", 0, 0, 80, 30), look.picture("tissue2", 50, 12, "tissue", 0, 0, 80, 30)};
   return p;
 }
 
@@ -53,16 +48,16 @@ PropDef view1() {
                 place("dustBin", "dustBinPic", 150, 300),
                 place("tissueStand", "tissueStandPic", 420, 300)};
   for (int k = 1; k <= 9; ++k)
-    p.children.push_back(picture("waste" + std::to_string(k), 100 + 92 * (k - 1), 380, "waste", 0, 0, 84, 30));
+    p.children.push_back(look.picture("waste" + std::to_string(k), 100 + 92 * (k - 1), 380, "waste", 0, 0, 84, 30));
   ChildDef s1 = place("s1", "s1Pic", 150, 470, 2, 2);
   p.children.push_back(s1);
-  p.children.push_back(picture("shad", 400, 470, "a shadow", 2, 2));
-  p.children.push_back(picture("plunger", 600, 460, "plunger", 2, 2));
-  p.children.push_back(picture("plungerShad", 600, 495, "its shadow", 2, 2, 130, 24));
-  p.children.push_back(picture("soap", 760, 460, "soap", 2, 2));
-  p.children.push_back(picture("soapShad", 760, 495, "its shadow", 2, 2, 130, 24));
-  p.children.push_back(picture("brush", 920, 460, "brush", 2, 2));
-  p.children.push_back(picture("brushShad", 920, 495, "its shadow", 2, 2, 130, 24));
+  p.children.push_back(look.picture("shad", 400, 470, "a shadow", 2, 2));
+  p.children.push_back(look.picture("plunger", 600, 460, "plunger", 2, 2));
+  p.children.push_back(look.picture("plungerShad", 600, 495, "its shadow", 2, 2, 130, 24));
+  p.children.push_back(look.picture("soap", 760, 460, "soap", 2, 2));
+  p.children.push_back(look.picture("soapShad", 760, 495, "its shadow", 2, 2, 130, 24));
+  p.children.push_back(look.picture("brush", 920, 460, "brush", 2, 2));
+  p.children.push_back(look.picture("brushShad", 920, 495, "its shadow", 2, 2, 130, 24));
   p.children.push_back(place("bladeCupboard", "hcvxvc_841", 180, 575, 2, 2));
   p.children.push_back(place("firstAidBox", "zcxzbcxc_852", 450, 575, 2, 2));
   p.children.push_back(place("basket", "xbcbvx_845", 760, 575, 2, 2));
@@ -90,7 +85,7 @@ PropDef view1() {
 
 PropDef s1Picture() {
   PropDef p = prop("s1Pic", "", 200, 70, colour::picture, {"shelf"});
-  p.children = {thing(9, 0, 0, "model bidet")};
+  p.children = {look.itemCalled(9, 0, 0, "model bidet")};
   return p;
 }
 
@@ -100,7 +95,7 @@ PropDef view2() {
   p.captions = {"", ""};
   p.children = {boxAt("heading", 980, 150, 300, 44, colour::wall, "main view 2 - dark", 1, 1),
                 boxAt("heading", 980, 150, 300, 44, colour::wall, "main view 2 - lit", 2, 2),
-                picture("cigeratte", 380, 430, "cigarette")};
+                look.picture("cigeratte", 380, 430, "cigarette")};
   const char* spots[] = {"look at the bathtub", "look at the exhaust fan", "look at the cupboard",
                          "look at the mirror", "look at the drawer", "look at the foot mat"};
   for (int n = 2; n <= 7; ++n)
@@ -111,9 +106,9 @@ PropDef view2() {
   p.children.push_back(place("mirror", "xbvvxvxvxvcopy_1050", 610, 310, 2, 2));
   p.children.push_back(place("shampooCupboard", "shampooCupboardTwin", 880, 310, 2, 2));
   p.children.push_back(place("exhaustFan", "fanPicture", 150, 430, 2, 2));
-  p.children.push_back(picture("footMat", 610, 430, "foot mat", 2, 2));
+  p.children.push_back(look.picture("footMat", 610, 430, "foot mat", 2, 2));
   p.children.push_back(place("thing20", "thing20Pic", 860, 430, 2, 2));
-  p.children.push_back(picture("thing32", 150, 520, "water in the tub", 2, 2, 180, 34));
+  p.children.push_back(look.picture("thing32", 150, 520, "water in the tub", 2, 2, 180, 34));
   on(p, 1, {when({is("temp1")}, {hide("cigeratte")})});
   Actions lit = {hold()};
   const std::pair<int, const char*> zooms[] = {{2, "zs5"}, {3, "zs20"}, {4, "zs13"}, {5, "zs15"}, {6, "zs8"}, {7, "zs12"}};
@@ -135,26 +130,26 @@ std::vector<PropDef> twins() {
   PropDef tub = prop("_24224copy_1045", "StateCopy", 200, 70, colour::fixture,
                      {"bathtub - clogged", "bathtub - plunged", "bathtub - scrubbing", "bathtub - scrubbing",
                       "bathtub - scrubbing", "bathtub - scrubbing", "bathtub - clean"});
-  tub.children = {picture("b", 0, 22, "dirt", 0, 0, 90, 22)};
+  tub.children = {look.picture("b", 0, 22, "dirt", 0, 0, 90, 22)};
   on(tub, 7, {when({is("dummyVar42")}, {hide("b")})});
 
   PropDef drawer = prop("zxcxbzccopy_1038", "StateCopy", 200, 70, colour::fixture, {"drawer - shut", "drawer - open"});
-  drawer.children = {picture("tweezer", 0, 20, "tweezers", 2, 2, 100, 24)};
+  drawer.children = {look.picture("tweezer", 0, 20, "tweezers", 2, 2, 100, 24)};
   on(drawer, 2, {when({is("temp8")}, {hide("tweezer")})});
 
   PropDef right = prop("uiopvhpcopy_1060", "StateCopy", 110, 70, colour::fixture, {"right door - shut", "right door - open"});
-  right.children = {picture("shampoo", 0, 20, "shampoo", 2, 2, 90, 24)};
+  right.children = {look.picture("shampoo", 0, 20, "shampoo", 2, 2, 90, 24)};
   on(right, 2, {when({is("temp14")}, {hide("shampoo")})});
 
   PropDef left = prop("bxcxzxccopy_1065", "StateCopy", 110, 70, colour::fixture,
                       {"left door - shut", "left door - turning", "left door - open"});
-  left.children = {picture("manicureKit", 0, 20, "manicure kit", 3, 3, 100, 24)};
+  left.children = {look.picture("manicureKit", 0, 20, "manicure kit", 3, 3, 100, 24)};
   on(left, 3, {when({is("temp18")}, {hide("manicureKit")})});
 
   PropDef mirror = prop("xbvvxvxvxvcopy_1050", "StateCopy", 200, 70, colour::fixture,
                         {"mirror", "mirror - shampooed", "mirror - wiping", "mirror - clue shows"});
-  mirror.children = {picture("shampoo", -50, 20, "shampoo", 2, 2, 80, 24), picture("towel", 50, 20, "towel", 3, 4, 80, 24),
-                     tapChild("puzHit4", 0, 55, "read the clue", 4, 4)};
+  mirror.children = {look.picture("shampoo", -50, 20, "shampoo", 2, 2, 80, 24), look.picture("towel", 50, 20, "towel", 3, 4, 80, 24),
+                     look.tapChild("puzHit4", 0, 55, "read the clue", 4, 4)};
   on(mirror, 2, {when({is("d17")}, {hide("shampoo")})});
   on(mirror, 4, {hide("towel"), click("puzHit4", {view("zs16")})});
 

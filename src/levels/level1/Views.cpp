@@ -6,32 +6,17 @@
 
 namespace levels::level1 {
 
-using namespace engine;
-
 namespace {
 
-ChildDef title(std::string caption, const std::string& label) {
-  return boxAt("title", 300, 40, 460, 40, colour::wall, std::move(caption) + " (" + label + ")");
-}
-
+// Every zoom view first sets the persistent buttons for a zoom.
 ViewDef zoom(std::string label, std::string returnLabel, std::string caption, std::vector<ChildDef> children,
              Actions steps = {}) {
-  ViewDef v;
-  v.label = std::move(label);
-  v.returnLabel = std::move(returnLabel);
-  v.art = box(0, 0, kViewW, kViewH, colour::wall, "");
-  v.children.push_back(title(std::move(caption), v.label));
-  for (auto& c : children) v.children.push_back(std::move(c));
-  v.steps = concat({{call("btnAppearanceFunc_zoom")}, steps});
-  return v;
+  return look.zoom(std::move(label), std::move(caption), std::move(children),
+                   concat({{call("btnAppearanceFunc_zoom")}, steps}), std::move(returnLabel));
 }
 
 // A dark-phase view: its picture `dark` shows its lit frame once the lights are on.
 Action litWhenLightsOn() { return when({is("lightsOn")}, {goTo("dark", 2)}); }
-
-ChildDef hotspot(std::string name, double x, double y, std::string caption) {
-  return boxAt(std::move(name), x, y, 210, 44, colour::hotspot, std::move(caption));
-}
 
 ChildDef clue(std::string caption) { return boxAt("clue", 575, 360, 520, 160, colour::picture, std::move(caption)); }
 
@@ -67,9 +52,9 @@ ViewDef mainView1() {
   v.nextLabel = "bg2";
   v.art = box(0, 0, kViewW, kViewH, colour::dark, "");
   v.children = {place("view1", "cbcxvnxcbvxv_832", 0, 0),
-                hotspot("bg1_hit1", 170, 150, "look at the dustbin"),
-                hotspot("bg1_hit2", 400, 150, "look at the floor"),
-                hotspot("bg1_hit3", 630, 150, "look at the tissue stand")};
+                look.spot("bg1_hit1", 170, 150, "look at the dustbin"),
+                look.spot("bg1_hit2", 400, 150, "look at the floor"),
+                look.spot("bg1_hit3", 630, 150, "look at the tissue stand")};
   Actions sampleFuncbg1 = {select(0)};
   const std::pair<int, const char*> zooms[] = {{1, "zs2"}, {2, "zs4"}, {3, "zs3"}};
   for (auto [n, label] : zooms) sampleFuncbg1.push_back(click("bg1_hit" + std::to_string(n), {view(label)}));
@@ -95,7 +80,7 @@ ViewDef mainView2() {
   v.nextLabel = "bg1";
   v.art = box(0, 0, kViewW, kViewH, colour::dark, "");
   v.children = {place("view2", "dsafdsadsacopy_1036", 0, 0),
-                hotspot("bg2_hit1", 170, 150, "look at the corner")};
+                look.spot("bg2_hit1", 170, 150, "look at the corner")};
   v.steps = {call("btnAppearanceFunc_bg2"), click("@nextRoom", {nextMainView()}),
              click("bg2_hit1", {view("zs1")}), when({is("lightsOn")}, {goTo("view2", 2)})};
   return v;
@@ -135,23 +120,23 @@ void addViews(RoomDef& room) {
                              when({is("d6")}, {goTo("bathTub", 7)}), when({is("dummyVar9")}, {goTo("thing20", 2)})}));
   room.views.push_back(zoom("zs6", "bg2", "under the bathtub", {clue("scratched under the tub: 2 - 1 - 3")}));
   room.views.push_back(zoom("zs7", "bg1", "the soap dish",
-                            {thing(5, 420, 330, "soap"), picture("soapShad", 420, 390, "soap's shadow"),
-                             thing(6, 730, 330, "brush"), picture("brushShad", 730, 390, "brush's shadow")},
+                            {look.itemCalled(5, 420, 330, "soap"), look.picture("soapShad", 420, 390, "soap's shadow"),
+                             look.itemCalled(6, 730, 330, "brush"), look.picture("brushShad", 730, 390, "brush's shadow")},
                             {pickup(5), pickup(6), when({is("temp5")}, {hide("soapShad")}),
                              when({is("temp6")}, {hide("brushShad")})}));
   room.views.push_back(zoom("zs8", "bg2", "the drawer",
                             {place("scissorDraw", "zxcxbzccopy4_1109", 575, 330),
-                             tapChild("puzHit2", 575, 480, "the lock on the drawer")},
+                             look.tapChild("puzHit2", 575, 480, "the lock on the drawer")},
                             {when({isnt("d7")}, {click("puzHit2", {view("zs9")})}),
                              when({is("d7")}, {hide("puzHit2"), goTo("scissorDraw", 2)})}));
   room.views.push_back(zoom("zs9", "bg2", "the lock on the drawer", {}, {call("scissorLock")}));
   room.views.push_back(zoom("zs10", "bg1", "the blade cupboard",
-                            {place("bladeCupboard", "hcvxvc_841", 575, 330), picture("brush", 900, 480, "a brush")},
+                            {place("bladeCupboard", "hcvxvc_841", 575, 330), look.picture("brush", 900, 480, "a brush")},
                             {when({is("d9")}, {goTo("bladeCupboard", 2)}),
                              when({is("d9"), isnt("dummyVar4")}, {set("dummyVar4"), consume(10)}),
                              when({is("temp6")}, {hide("brush")})}));
   room.views.push_back(zoom("zs11", "bg1", "the lock on the blade cupboard", {}, {call("bladeLock")}));
-  room.views.push_back(zoom("zs12", "bg2", "the floor by the door", {thing(12, 575, 400, "foot mat")}, {pickup(12)}));
+  room.views.push_back(zoom("zs12", "bg2", "the floor by the door", {look.itemCalled(12, 575, 400, "foot mat")}, {pickup(12)}));
   room.views.push_back(zoom("zs13", "bg2", "the shampoo cupboard",
                             {place("shampooCupboard", "shampooCupboard", 575, 380), thing20()},
                             {set("dummyVar9"), goTo("thing20", 2),
@@ -177,7 +162,7 @@ void addViews(RoomDef& room) {
   const double corner[4][2] = {{-150, -130}, {150, -130}, {-150, 130}, {150, 130}};
   for (int k = 1; k <= 4; ++k) {
     const std::string n = std::to_string(k);
-    fan.push_back(picture("hole" + n, 575 + corner[k - 1][0], 360 + corner[k - 1][1] + 60, "hole " + n, 0, 0, 90, 30));
+    fan.push_back(look.picture("hole" + n, 575 + corner[k - 1][0], 360 + corner[k - 1][1] + 60, "hole " + n, 0, 0, 90, 30));
     fanSteps.push_back(hide("hole" + n));
   }
   for (int k = 1; k <= 4; ++k) {

@@ -3,11 +3,8 @@
 
 #include "levels/level3/Layout.h"
 #include "levels/level3/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level3 {
-
-using namespace engine;
 
 namespace {
 

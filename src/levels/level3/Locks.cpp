@@ -1,21 +1,14 @@
 // Room 3's two dial locks, which open the cupboard.
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 #include "levels/level3/Parts.h"
 
 namespace levels::level3 {
 
-using namespace engine;
-
 void addLocks(RoomDef& room) {
   // Its code is the order in which the three clues were found: dial k shows the clue found
   // k-th; frame N of a dial stands for clue N.
-  PuzzleDef order;
-  order.className = "puzzle31";
-  order.kind = "DialLock";
-  order.prefix = "z";
-  order.count = 3;
-  order.frames = 3;
+  PuzzleDef order = puzzleOf("DialLock", "puzzle31", "z", 3, 3);
   order.record = "pusharr";
   order.openFlag = "opensymbol";
   order.armGuard = true;
@@ -23,12 +16,7 @@ void addLocks(RoomDef& room) {
   order.captions = {"symbol 1", "symbol 2", "symbol 3"};
 
   // The code 2, 3, 1 counts only once the robe has been turned.
-  PuzzleDef robe;
-  robe.className = "puzzle32";
-  robe.kind = "DialLock";
-  robe.prefix = "z";
-  robe.count = 3;
-  robe.frames = 3;
+  PuzzleDef robe = puzzleOf("DialLock", "puzzle32", "z", 3, 3);
   robe.target = {2, 3, 1};
   robe.precondition = "openrobe";
   robe.openFlag = "opendress";

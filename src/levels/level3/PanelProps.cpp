@@ -2,16 +2,8 @@
 
 #include "levels/level3/Layout.h"
 #include "levels/level3/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level3 {
-
-using namespace engine;
-using props::holds;
-using props::on;
-using props::prop;
-using props::tapStep;
-using props::timedRun;
 
 namespace {
 
@@ -20,7 +12,7 @@ PropDef glove() {
   PropDef p = prop("fjdhfijkd_523", "ClickStepClip", 420, 300, colour::panel, {"glove"});
   p.art = box(-210, -150, 420, 300, colour::panel, "");
   p.captions = {""};
-  p.children = {place("gl", "jkhh_524", 0, 10), tapChild("glouse2", 0, 110, "pull the cuff")};
+  p.children = {place("gl", "jkhh_524", 0, 10), look.tapChild("glouse2", 0, 110, "pull the cuff")};
   p.script[1] = {click("glouse2", {hide("glouse2"), goTo("gl", 2)})};
   return p;
 }
@@ -29,7 +21,7 @@ PropDef gloveInside() {
   PropDef p = prop("jkhh_524", "ShakeClip", 260, 170, colour::fixture,
                    {"glove - closed", "glove - loose: tilt the device (or the left and right keys)", "glove - sliding",
                     "glove - sliding", "glove - item 7 fell out"});
-  p.children = {itemChild(7, 0, 50, 5, 5)};
+  p.children = {look.itemChild(7, 0, 50, 5, 5)};
   timedRun(p, 3, 5);
   on(p, 5, {pickup(7), blockerOff(), set("moble"), set("shake")});
   return p;
@@ -39,8 +31,8 @@ PropDef gloveInside() {
 PropDef robe() {
   PropDef p = prop("gffdeyg_533", "ClickStepClip", 360, 260, colour::fixture,
                    {"robe - folded", "robe - turned: stripes 2, 3, 1", "robe - pocket open"});
-  p.children = {tapChild("robe1", 0, 90, "turn the robe", 1, 1),
-                tapChild("robe2", 0, 90, "open the pocket", 2, 2)};
+  p.children = {look.tapChild("robe1", 0, 90, "turn the robe", 1, 1),
+                look.tapChild("robe2", 0, 90, "open the pocket", 2, 2)};
   tapStep(p, 1, "robe1", {"ph11"}, 2);
   on(p, 2, {set("openrobe")});
   tapStep(p, 2, "robe2", {}, 3);
@@ -54,8 +46,8 @@ PropDef clearBox() {
                     "clear box - melting", "clear box - melting", "clear box - seal gone",
                     "clear box - lid loose", "clear box - opening", "clear box - opening",
                     "clear box - opening", "clear box - open"});
-  p.children = {targetChild(4, 0, 90, "use item on box", 1, 1),
-                tapChild("clbox1", 0, 90, "lift the lid", 7, 7), itemChild(13, 0, 90, 11, 11)};
+  p.children = {look.targetChild(4, 0, 90, "use item on box", 1, 1),
+                look.tapChild("clbox1", 0, 90, "lift the lid", 7, 7), look.itemChild(13, 0, 90, 11, 11)};
   on(p, 1, {useTarget(4)});
   timedRun(p, 2, 6);
   on(p, 6, {blockerOff(), step(7)});
@@ -71,8 +63,8 @@ PropDef pant() {
   PropDef p = prop("dsfdgtyh_545", "ShakeClip", 360, 260, colour::fixture,
                    {"trousers - folded", "trousers - unfolded", "trousers - pocket loose: tap, or tilt (left and right keys)",
                     "trousers - shaking", "trousers - shaking", "trousers - item 14 fell out"});
-  p.children = {tapChild("pant1", 0, 90, "unfold", 1, 1),
-                tapChild("pant2", 0, 90, "shake the pocket", 2, 3), itemChild(14, 0, 90, 6, 6)};
+  p.children = {look.tapChild("pant1", 0, 90, "unfold", 1, 1),
+                look.tapChild("pant2", 0, 90, "shake the pocket", 2, 3), look.itemChild(14, 0, 90, 6, 6)};
   tapStep(p, 1, "pant1", {"ph19"}, 2);
   tapStep(p, 2, "pant2", {"ph20", "moble1"}, 3);
   tapStep(p, 3, "pant2", {"ph20"}, 4);
@@ -86,8 +78,8 @@ PropDef lighter() {
   PropDef p = prop("yudghfuyewguewuye_551", "UseTargetClip", 360, 260, colour::fixture,
                    {"lighter - shut", "lighter - open, empty", "lighter - filling",
                     "lighter - filling", "lighter - item 15 inside"});
-  p.children = {tapChild("lighter1", 0, 90, "open the lighter", 1, 1),
-                targetChild(5, 0, 90, "use item on lighter", 2, 2), itemChild(15, 0, 90, 5, 5)};
+  p.children = {look.tapChild("lighter1", 0, 90, "open the lighter", 1, 1),
+                look.targetChild(5, 0, 90, "use item on lighter", 2, 2), look.itemChild(15, 0, 90, 5, 5)};
   tapStep(p, 1, "lighter1", {"ph21"}, 2);
   on(p, 2, {useTarget(5)});
   timedRun(p, 3, 5);
@@ -97,11 +89,8 @@ PropDef lighter() {
 
 // Item 16's panel: item 11 on it and a tap give item 17, which breaks the glass.
 PropDef mobb() {
-  PropDef p = prop("fwfwrfwerwr_557", "UseTargetClip", 360, 260, colour::fixture,
-                   {"case - locked", "case - unlocked", "case - open"});
-  p.children = {targetChild(7, 0, 90, "use item on case", 1, 1),
-                tapChild("mobs", 0, 90, "open the case", 2, 2), itemChild(17, 0, 90, 3, 3)};
-  on(p, 1, {useTarget(7)});
+  PropDef p = look.useTapTake({"fwfwrfwerwr_557", 360, 260, {"case - locked", "case - unlocked", "case - open"}, 7,
+                               "use item on case", "mobs", "open the case", 17});
   tapStep(p, 2, "mobs", {"ph22"}, 3);
   holds(p, 3, {17});
   return p;
@@ -113,7 +102,7 @@ PropDef clue(const std::string& className, const std::string& child, const std::
   const std::string n = std::to_string(clueNumber);
   PropDef p = prop(className, "OrderClue", 360, 260, colour::fixture,
                    {"note - folded", "note - symbol " + n});
-  p.children = {tapChild(child, 0, 90, "unfold the note", 1, 1)};
+  p.children = {look.tapChild(child, 0, 90, "unfold the note", 1, 1)};
   tapStep(p, 1, child, {flag}, 2);
   on(p, 2, {recordClue("pusharr", clueNumber, field)});
   return p;

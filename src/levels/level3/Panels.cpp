@@ -1,40 +1,13 @@
 // Room 3's nine examine panels: what each holds and what its close does to the item's icon.
 
-#include "engine/Layout.h"
 #include "levels/level3/Layout.h"
 #include "levels/level3/Parts.h"
 
 namespace levels::level3 {
 
-using namespace engine;
-
 namespace {
 
-PanelDef panel(int number, int item, std::string caption, std::vector<ChildDef> contents) {
-  PanelDef p;
-  p.number = number;
-  p.item = item;
-  // The engine puts the close button in the top-right corner; the title keeps left of it.
-  p.art = centred(layout::kPanelW, layout::kPanelH, colour::panel, "");
-  p.children.push_back(boxAt("title", -90, -layout::kPanelH / 2 + 35, 520, 34, colour::panel,
-                             std::move(caption)));
-  for (auto& c : contents) p.children.push_back(std::move(c));
-  return p;
-}
-
 std::string icon(int item) { return "inventory.obj" + std::to_string(item); }
-
-// The close's last step: the icon comes back, or, once what the panel held is taken, the item
-// is spent (once).
-Actions showOrSpend(int item, const std::string& taken, const std::string& guard) {
-  return {when({isnt(taken)}, {showIcon(item)}),
-          when({is(taken), isnt(guard)}, {set(guard), consume(item)})};
-}
-
-Actions concat(Actions a, const Actions& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 }  // namespace
 

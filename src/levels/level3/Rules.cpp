@@ -1,21 +1,13 @@
 // Room 3's use rules, clean-ups, selection and collection steps, tilt step and exit function.
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 #include "levels/level3/Parts.h"
 
 namespace levels::level3 {
 
-using namespace engine;
-
 namespace {
 
-UseRuleDef rule(int item, int target, Actions effects) {
-  UseRuleDef r;
-  r.item = item;
-  r.target = target;
-  r.effects = std::move(effects);
-  return r;
-}
+UseRuleDef rule(int item, int target, Actions effects) { return {item, target, std::move(effects)}; }
 
 }  // namespace
 

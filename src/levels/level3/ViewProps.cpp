@@ -2,16 +2,8 @@
 
 #include "levels/level3/Layout.h"
 #include "levels/level3/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level3 {
-
-using namespace engine;
-using props::holds;
-using props::on;
-using props::prop;
-using props::tapStep;
-using props::timedRun;
 
 namespace {
 
@@ -24,8 +16,8 @@ const std::vector<std::string> kMirrorLooks = {
 
 PropDef mirror() {
   PropDef p = prop("Symbol2copy4_578", "UseTargetClip", 240, 230, colour::fixture, kMirrorLooks);
-  p.children = {targetChild(1, 0, 60, "use item on mirror", 1, 1),
-                targetChild(2, 0, 60, "use item on mirror", 4, 4), itemChild(4, 0, 60, 8, 8)};
+  p.children = {look.targetChild(1, 0, 60, "use item on mirror", 1, 1),
+                look.targetChild(2, 0, 60, "use item on mirror", 4, 4), look.itemChild(4, 0, 60, 8, 8)};
   on(p, 1, {useTarget(1)});
   on(p, 2, {step(3)});
   on(p, 3, {blockerOff(), step(4)});
@@ -38,26 +30,21 @@ PropDef mirror() {
 
 PropDef mirrorHolderCopy() {
   PropDef p = prop("greregerhydth_441", "PickupHolder", 240, 230, colour::fixture, kMirrorLooks);
-  p.children = {itemChild(4, 0, 60, 8, 8)};
+  p.children = {look.itemChild(4, 0, 60, 8, 8)};
   holds(p, 8, {4});
   return p;
 }
 
-PropDef mirrorStateCopy() {
-  PropDef p = prop("fshdgsfgsgdgf_600", "StateCopy", 200, 190, colour::picture, kMirrorLooks);
-  p.children = {itemPicture("object4", 4, 0, 50, 8, 8)};
-  on(p, 8, {hideTaken(4)});
-  return p;
-}
+PropDef mirrorStateCopy() { return look.copyWithItem("fshdgsfgsgdgf_600", 200, 190, kMirrorLooks, 4, 50, 8); }
 
 // Item 10 unblocks the sink; a tap runs the water, and the drained sink looks into "s4".
 PropDef sink() {
   PropDef p = prop("Symbol14copy_571", "UseTargetClip", 240, 230, colour::fixture,
                    {"sink - blocked", "sink - unblocking", "sink - unblocked",
                     "sink - water running", "sink - drained", "sink", "sink - hole empty"});
-  p.children = {targetChild(3, 0, 60, "use item on sink", 1, 1),
-                tapChild("sinks", 0, 60, "turn the tap", 3, 3),
-                tapChild("sink1", 0, 60, "look into the hole", 5, 5)};
+  p.children = {look.targetChild(3, 0, 60, "use item on sink", 1, 1),
+                look.tapChild("sinks", 0, 60, "turn the tap", 3, 3),
+                look.tapChild("sink1", 0, 60, "look into the hole", 5, 5)};
   on(p, 1, {useTarget(3)});
   on(p, 2, {step(3)});
   on(p, 3, {blockerOff(), click("sinks", {set("opensinks"), go(4)})});
@@ -70,7 +57,7 @@ PropDef sink() {
 PropDef sinkHole() {
   PropDef p = prop("Symbol18copy_575", "PickupHolder", 200, 150, colour::fixture,
                    {"hole - closed", "hole", "hole", "hole - item 12 inside"});
-  p.children = {itemChild(12, 0, 35, 4, 4)};
+  p.children = {look.itemChild(12, 0, 35, 4, 4)};
   holds(p, 4, {12});
   return p;
 }
@@ -85,10 +72,10 @@ PropDef sinkBasin() {
 PropDef pathtub() {
   PropDef p = prop("Symbol12copy2_564", "ClickStepClip", 280, 200, colour::fixture,
                    {"bath - closed", "bath - curtain open", "bath - cover loose", "bath - open"});
-  p.children = {tapChild("tub1", 0, 55, "open the curtain", 1, 1),
-                tapChild("tub2", 0, 55, "lift the cover", 2, 2),
-                tapChild("tub4", 0, 55, "pull the plug", 3, 3), itemChild(10, -62, 55, 4, 4),
-                itemChild(11, 62, 55, 4, 4)};
+  p.children = {look.tapChild("tub1", 0, 55, "open the curtain", 1, 1),
+                look.tapChild("tub2", 0, 55, "lift the cover", 2, 2),
+                look.tapChild("tub4", 0, 55, "pull the plug", 3, 3), look.itemChild(10, -62, 55, 4, 4),
+                look.itemChild(11, 62, 55, 4, 4)};
   tapStep(p, 1, "tub1", {"ph12"}, 2);
   tapStep(p, 2, "tub2", {"ph13"}, 3);
   tapStep(p, 3, "tub4", {"ph15"}, 4);
@@ -105,17 +92,17 @@ PropDef dustbin() {
   PropDef p = prop("Symbol5copy2_582", "ClickStepClip", 240, 200, colour::fixture, kDustbinLooks);
   for (int k = 1; k <= 6; ++k) {
     const std::string child = "dustbin" + std::to_string(k);
-    p.children.push_back(tapChild(child, 0, 55, "take out rubbish", k, k));
+    p.children.push_back(look.tapChild(child, 0, 55, "take out rubbish", k, k));
     tapStep(p, k, child, {"ph" + std::to_string(k)}, k + 1);
   }
-  p.children.push_back(itemChild(5, 0, 55, 7, 7));
+  p.children.push_back(look.itemChild(5, 0, 55, 7, 7));
   holds(p, 7, {5});
   return p;
 }
 
 PropDef dustbinCopy() {
   PropDef p = prop("gretger_447", "PickupHolder", 200, 170, colour::fixture, kDustbinLooks);
-  p.children = {itemChild(5, 0, 45, 7, 7)};
+  p.children = {look.itemChild(5, 0, 45, 7, 7)};
   holds(p, 7, {5});
   return p;
 }
@@ -124,7 +111,7 @@ PropDef dustbinCopy() {
 PropDef bott() {
   PropDef p = prop("Symbol7copy2_585", "PickupHolder", 170, 150, colour::fixture,
                    {"lower door - locked", "lower door - open"});
-  p.children = {itemChild(8, 0, 35, 2, 2)};
+  p.children = {look.itemChild(8, 0, 35, 2, 2)};
   holds(p, 2, {8});
   return p;
 }
@@ -132,7 +119,7 @@ PropDef bott() {
 PropDef bottCopy() {
   PropDef p = prop("gregdrf_456", "StateCopy", 150, 130, colour::picture,
                    {"lower door - locked", "lower door - open"});
-  p.children = {itemPicture("lp", 8, 0, 35, 2, 2)};
+  p.children = {look.itemPicture(8, 0, 35, 2, 2, "lp")};
   on(p, 2, {when({is("n8")}, {hide("lp")})});
   return p;
 }
@@ -141,7 +128,7 @@ PropDef bottCopy() {
 PropDef star() {
   PropDef p = prop("Symbol8copy2_461", "PickupHolder", 150, 130, colour::fixture,
                    {"star drawer - locked", "star drawer - open", "star drawer - empty"});
-  p.children = {itemChild(9, 0, 35, 2, 2)};
+  p.children = {look.itemChild(9, 0, 35, 2, 2)};
   props::emptiedFrame(p, 2, 9, 3);
   return p;
 }
@@ -152,7 +139,7 @@ const std::vector<std::string> kCompboxLooks = {"box - shut", "box - opening",
 
 PropDef compbox() {
   PropDef p = prop("Symbol9copy_586", "UseTargetClip", 170, 150, colour::fixture, kCompboxLooks);
-  p.children = {targetChild(6, 0, 35, "use item on box", 1, 1), itemChild(16, 0, 35, 4, 4)};
+  p.children = {look.targetChild(6, 0, 35, "use item on box", 1, 1), look.itemChild(16, 0, 35, 4, 4)};
   on(p, 1, {useTarget(6)});
   on(p, 2, {step(3)});
   on(p, 3, {blockerOff(), step(4)});
@@ -162,7 +149,7 @@ PropDef compbox() {
 
 PropDef compboxCopy(const std::string& className) {
   PropDef p = prop(className, "PickupHolder", 150, 130, colour::fixture, kCompboxLooks);
-  p.children = {itemChild(16, 0, 35, 4, 4)};
+  p.children = {look.itemChild(16, 0, 35, 4, 4)};
   holds(p, 4, {16});
   return p;
 }
@@ -181,7 +168,7 @@ PropDef cupboard(const std::string& className, std::string caption, std::vector<
 // Item 6 lies loose in "s5"; "bg1" shows it from afar.
 PropDef looseItem6() {
   PropDef p = prop("Symbol13copy_580", "PickupHolder", 150, 100, colour::wall, {"on the stool"});
-  p.children = {itemChild(6, 0, 20)};
+  p.children = {look.itemChild(6, 0, 20)};
   p.script[1] = {pickup(6)};
   return p;
 }
@@ -191,7 +178,7 @@ PropDef looseItem6Copy() {
   p.art = box(-75, -55, 150, 110, colour::picture, "");
   p.captions = {""};
   p.children = {boxAt("label", 0, -35, 100, 26, colour::picture, "stool"),
-                itemPicture("object6", 6, 0, 20)};
+                look.itemPicture(6, 0, 20)};
   p.script[1] = {hideTaken(6)};
   return p;
 }
@@ -200,7 +187,7 @@ PropDef looseItem6Copy() {
 PropDef glass() {
   PropDef p = prop("Symbol3_601", "ExitClip", 360, 300, colour::glass,
                    {"window glass", "window glass - pressed", "window glass - broken"});
-  p.children = {tapChild("glass1", 0, 60, "press the glass", 1, 2)};
+  p.children = {look.tapChild("glass1", 0, 60, "press the glass", 1, 2)};
   on(p, 1, {click("glass1", {go(2), when({is("stickvar")}, {go(3), clearGlows(), onRelease({})},
                                           {onRelease({go(1)})})})});
   on(p, 3, {hideBackButton(), call("freeobjfun"), exitLevel()});

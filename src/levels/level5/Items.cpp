@@ -3,11 +3,8 @@
 
 #include "levels/level5/Layout.h"
 #include "levels/level5/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level5 {
-
-using namespace engine;
 
 namespace {
 

@@ -1,22 +1,15 @@
 // Room 5's dial locks: three read the order in which a set of clues was found, three have a
 // fixed code that counts only once its precondition holds, and the wheels open the water.
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 #include "levels/level5/Parts.h"
 
 namespace levels::level5 {
 
-using namespace engine;
-
 namespace {
 
 PuzzleDef lock(std::string className, int dials, int frames, std::string openFlag, Actions onSuccess) {
-  PuzzleDef p;
-  p.className = std::move(className);
-  p.kind = "DialLock";
-  p.prefix = "z";
-  p.count = dials;
-  p.frames = frames;
+  PuzzleDef p = puzzleOf("DialLock", std::move(className), "z", dials, frames);
   p.openFlag = std::move(openFlag);
   p.armGuard = true;
   p.onSuccess = std::move(onSuccess);

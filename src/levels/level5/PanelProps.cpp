@@ -3,15 +3,8 @@
 
 #include "levels/level5/Layout.h"
 #include "levels/level5/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level5 {
-
-using namespace engine;
-using props::on;
-using props::prop;
-using props::tapStep;
-using props::timedRun;
 
 namespace {
 
@@ -38,12 +31,12 @@ PropDef brush(const std::string& className, const std::string& colourName, int t
     captions[leg.start + 3] = name + " - clue: " + cream;
   }
   PropDef p = prop(className, "OrderClue", 520, 300, colour::fixture, captions);
-  p.children = {targetChild(target, 0, 100, "use a cream on the brush", 1, 1)};
+  p.children = {look.targetChild(target, 0, 100, "use a cream on the brush", 1, 1)};
   on(p, 1, {useTarget(target)});
   const std::string field = "@inventory.obj" + std::to_string(item) + ".txt_mc" + std::to_string(item);
   for (const Leg& leg : legs) {
     const int tap = leg.start + 3;
-    p.children.push_back(tapChild(leg.child, 0, 100, "tap the " + kCream.at(leg.cream), tap, tap));
+    p.children.push_back(look.tapChild(leg.child, 0, 100, "tap the " + kCream.at(leg.cream), tap, tap));
     timedRun(p, leg.start, tap);
     on(p, tap, {blockerOff()});
     tapStep(p, tap, leg.child, {leg.flag}, tap + 1);
@@ -59,7 +52,7 @@ PropDef shampoo(const std::string& className, const std::string& colourName, con
   const std::string name = colourName + " shampoo";
   PropDef p = prop(className, "OrderClue", 420, 260, colour::fixture,
                    {name + " - closed", name + " - tapped", name + " - cap off"});
-  p.children = {tapChild(child, 0, 90, "tap the shampoo", 1, 1), tapChild(cap, 0, 90, "twist the cap", 2, 2)};
+  p.children = {look.tapChild(child, 0, 90, "tap the shampoo", 1, 1), look.tapChild(cap, 0, 90, "twist the cap", 2, 2)};
   tapStep(p, 1, child, {flag}, 2);
   on(p, 2, {recordClue("pusharray", clue, "@inventory.obj" + std::to_string(item) + "." + field),
             click(cap, {go(3)})});
@@ -68,11 +61,8 @@ PropDef shampoo(const std::string& className, const std::string& colourName, con
 
 // Item 8 on the ink bottle; its cap then comes off and item 13 is inside.
 PropDef inkBottle() {
-  PropDef p = prop("dvdfgertr_172", "UseTargetClip", 420, 260, colour::fixture,
-                   {"ink bottle - shut", "ink bottle - pipette in", "ink bottle - open"});
-  p.children = {targetChild(4, 0, 90, "use an item on the bottle", 1, 1),
-                tapChild("cap", 0, 90, "pull the cap", 2, 2), itemChild(13, 0, 90, 3, 3)};
-  on(p, 1, {useTarget(4)});
+  PropDef p = look.useTapTake({"dvdfgertr_172", 420, 260, {"ink bottle - shut", "ink bottle - pipette in", "ink bottle - open"},
+                               4, "use an item on the bottle", "cap", "pull the cap", 13});
   on(p, 2, {blockerOff()});
   tapStep(p, 2, "cap", {"ph4"}, 3);
   on(p, 3, {pickup(13)});
@@ -82,7 +72,7 @@ PropDef inkBottle() {
 PropDef wheelClue() {
   PropDef p = prop("ndvfdjehertyf34er_177", "ClickStepClip", 420, 260, colour::clue,
                    {"aid kit - a folded leaflet", "leaflet: the wheels 4 - 5 - 5"});
-  p.children = {tapChild("wheelc", 0, 90, "unfold the leaflet", 1, 1)};
+  p.children = {look.tapChild("wheelc", 0, 90, "unfold the leaflet", 1, 1)};
   tapStep(p, 1, "wheelc", {"ph5"}, 2);
   on(p, 2, {set("openclues")});
   return p;
@@ -92,7 +82,7 @@ PropDef wheelClue() {
 PropDef tapThenTake(const std::string& className, const std::string& name, const std::string& child,
                     const std::string& flag, int item) {
   PropDef p = prop(className, "ClickStepClip", 420, 260, colour::fixture, {name + " - closed", name + " - open"});
-  p.children = {tapChild(child, 0, 90, "open the " + name, 1, 1), itemChild(item, 0, 90, 2, 2)};
+  p.children = {look.tapChild(child, 0, 90, "open the " + name, 1, 1), look.itemChild(item, 0, 90, 2, 2)};
   tapStep(p, 1, child, {flag}, 2);
   on(p, 2, {pickup(item)});
   return p;

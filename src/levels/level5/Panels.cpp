@@ -1,26 +1,11 @@
 // Room 5's eleven examine panels: what each holds and what its close does to the item's icon.
 
-#include "engine/Layout.h"
 #include "levels/level5/Layout.h"
 #include "levels/level5/Parts.h"
 
 namespace levels::level5 {
 
-using namespace engine;
-
 namespace {
-
-PanelDef panel(int number, int item, std::string caption, std::vector<ChildDef> contents) {
-  PanelDef p;
-  p.number = number;
-  p.item = item;
-  // The engine puts the close button in the top-right corner; the title keeps left of it.
-  p.art = centred(layout::kPanelW, layout::kPanelH, colour::panel, "");
-  p.children.push_back(boxAt("title", -90, -layout::kPanelH / 2 + 35, 520, 34, colour::panel,
-                             std::move(caption)));
-  for (auto& c : contents) p.children.push_back(std::move(c));
-  return p;
-}
 
 std::string icon(int item) { return "inventory.obj" + std::to_string(item); }
 
@@ -29,18 +14,6 @@ Actions iconSteps(int item, std::vector<std::pair<std::string, int>> steps) {
   Actions out;
   for (auto& [flag, frame] : steps) out.push_back(when({is(flag)}, {goTo(icon(item), frame)}));
   return out;
-}
-
-// The close's last step: the icon comes back, or, once what the panel held is taken, the item
-// is spent (once).
-Actions showOrSpend(int item, int taken, const std::string& guard) {
-  const std::string n = "n" + std::to_string(taken);
-  return {when({isnt(n)}, {showIcon(item)}), when({is(n), isnt(guard)}, {set(guard), consume(item)})};
-}
-
-Actions concat(Actions a, const Actions& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 PanelDef brush(int number, const std::string& child, const std::string& className,
@@ -72,7 +45,7 @@ void addPanels(RoomDef& room) {
                       {{"use3", 5}, {"ph3", 6}, {"use13", 10}, {"ph18", 11}, {"use14", 15}, {"ph19", 16}});
 
   PanelDef p4 = panel(4, 7, "item 7 - an ink bottle", {place("inkbott", "dvdfgertr_172", 0, 20)});
-  p4.closeUpdates = concat(iconSteps(7, {{"use4", 2}, {"ph4", 3}}), showOrSpend(7, 13, "a13"));
+  p4.closeUpdates = concat(iconSteps(7, {{"use4", 2}, {"ph4", 3}}), showOrSpend(7, "n13", "a13"));
 
   PanelDef p5 = panel(5, 14, "item 14 - a first-aid kit", {place("clue", "ndvfdjehertyf34er_177", 0, 20)});
   p5.closeUpdates = concat(iconSteps(14, {{"ph5", 2}}), {showIcon(14)});
@@ -86,10 +59,10 @@ void addPanels(RoomDef& room) {
   p9.closeUpdates = {showIcon(17)};
 
   PanelDef p10 = panel(10, 20, "item 20 - trousers", {place("pant", "bvdfgdgd_194", 0, 20)});
-  p10.closeUpdates = concat(iconSteps(20, {{"ph10", 2}}), showOrSpend(20, 21, "a21"));
+  p10.closeUpdates = concat(iconSteps(20, {{"ph10", 2}}), showOrSpend(20, "n21", "a21"));
 
   PanelDef p11 = panel(11, 21, "item 21 - a wallet", {place("wallet", "cvsgrgwr_198", 0, 20)});
-  p11.closeUpdates = concat(iconSteps(21, {{"ph11", 2}}), showOrSpend(21, 22, "a22"));
+  p11.closeUpdates = concat(iconSteps(21, {{"ph11", 2}}), showOrSpend(21, "n22", "a22"));
 
   room.panels = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11};
 }

@@ -1,11 +1,9 @@
 // Room 5's use rules, clean-ups, collection and selection steps and exit function.
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 #include "levels/level5/Parts.h"
 
 namespace levels::level5 {
-
-using namespace engine;
 
 namespace {
 

@@ -2,16 +2,9 @@
 
 #include "levels/level5/Layout.h"
 #include "levels/level5/Parts.h"
-#include "props/Kinds.h"
 #include "props/OrderDisplay.h"
 
 namespace levels::level5 {
-
-using namespace engine;
-using props::holds;
-using props::on;
-using props::prop;
-using props::timedRun;
 
 namespace {
 
@@ -24,7 +17,7 @@ PropDef topCaptioned(PropDef p, double w, double h) {
 // A closed compartment that opens on its lock's flag and offers one item.
 PropDef holder(const std::string& className, const std::string& name, int item) {
   PropDef p = prop(className, "PickupHolder", 120, 140, colour::fixture, {name + " - locked", name + " - open"});
-  p.children = {itemChild(item, 0, 40, 2, 2)};
+  p.children = {look.itemChild(item, 0, 40, 2, 2)};
   holds(p, 2, {item});
   return p;
 }
@@ -50,7 +43,7 @@ PropDef aidBox(const std::string& className, bool working, double w, double h) {
   p.art = box(-w / 2, -h / 2, w, h, colour::fixture, "");
   p.children = {boxAt("label", 0, -h / 2 + 18, w - 10, 26, colour::fixture, "aid box")};
   for (auto& d : digits("n", "aidDigit", -h / 2 + 50, 2)) p.children.push_back(d);
-  p.children.push_back(working ? itemChild(14, 0, h / 2 - 30, 2, 2) : itemPicture(14, 0, h / 2 - 30, 2, 2));
+  p.children.push_back(working ? look.itemChild(14, 0, h / 2 - 30, 2, 2) : look.itemPicture(14, 0, h / 2 - 30, 2, 2));
   props::orderDisplay(p, {"pusharr1", {"n1", "n2", "n3"}, 14, working, false, "openbondage"});
   return p;
 }
@@ -62,7 +55,7 @@ PropDef bottle() {
   p.art = box(-100, -75, 200, 150, colour::fixture, "");
   p.children = {boxAt("label", 0, -57, 190, 26, colour::fixture, "bottle compartment")};
   for (auto& d : digits("v", "bottleDigit", 35, 3)) p.children.push_back(d);
-  p.children.push_back(itemChild(12, 0, 45, 2, 2));
+  p.children.push_back(look.itemChild(12, 0, 45, 2, 2));
   props::orderDisplay(p, {"pusharr", {"v1", "v2", "v3"}, 12, true, true, ""});
   return p;
 }
@@ -71,7 +64,7 @@ PropDef bottle() {
 PropDef looseItem5() {
   PropDef p = prop("Symbol27copy3_89", "PickupHolder", 170, 110, colour::wall, {"on the shelf"});
   p.art = box(-85, -55, 170, 110, colour::wall, "on the shelf");
-  p.children = {itemChild(5, 0, 25)};
+  p.children = {look.itemChild(5, 0, 25)};
   p.script[1] = {pickup(5)};
   return p;
 }
@@ -84,8 +77,8 @@ PropDef mirror() {
   PropDef p = prop("Symbol13copy4_222", "UseTargetClip", 300, 260, colour::fixture, kMirrorLooks);
   p = topCaptioned(p, 300, 260);
   p.children = {boxAt("label", 0, -110, 290, 28, colour::fixture, "mirror"),
-                targetChild(6, 0, 60, "use an item on the mirror", 1, 1),
-                itemPicture(19, 0, -40, 4, 4), tapChild("shelf", 0, 60, "look at the shelf", 4, 4)};
+                look.targetChild(6, 0, 60, "use an item on the mirror", 1, 1),
+                look.itemPicture(19, 0, -40, 4, 4), look.tapChild("shelf", 0, 60, "look at the shelf", 4, 4)};
   on(p, 1, {useTarget(6)});
   timedRun(p, 2, 4);
   on(p, 4, {blockerOff(), hideTaken(19), viewLink("shelf", "ph13", "s31")});
@@ -97,7 +90,7 @@ PropDef mirrorCopy() {
   p = topCaptioned(p, 180, 150);
   p.children = {boxAt("label", 0, -55, 170, 26, colour::picture, "mirror"),
                 boxAt("label", 0, -55, 170, 26, colour::picture, "mirror - aside", 4, 4),
-                itemPicture(19, 0, 25, 4, 4),
+                look.itemPicture(19, 0, 25, 4, 4),
                 // the model's target and shelf link, seen from afar and never armed here
                 boxAt("hitobj6", 0, 45, 150, 40, colour::picture, "mirror glass", 1, 1),
                 boxAt("shelf", 0, 60, 150, 26, colour::picture, "shelf", 4, 4)};
@@ -115,7 +108,7 @@ PropDef dust() {
   p.art = box(-170, -190, 340, 240, colour::picture, "");
   p.children = {boxAt("label", 0, -172, 330, 26, colour::picture, "dust", 1, 5),
                 boxAt("label", 0, -172, 330, 26, colour::picture, "dust swept", 6, 6),
-                targetChild(5, 0, 0, "use an item on the dust", 1, 1), itemChild(17, 0, -120, 6, 6)};
+                look.targetChild(5, 0, 0, "use an item on the dust", 1, 1), look.itemChild(17, 0, -120, 6, 6)};
   on(p, 1, {useTarget(5)});
   timedRun(p, 2, 6);
   on(p, 6, {blockerOff(), pickup(17)});
@@ -123,10 +116,8 @@ PropDef dust() {
 }
 
 PropDef dustCopy() {
-  PropDef p = prop("dsfsdfeswrf2_86", "StateCopy", 400, 200, colour::picture, kDustLooks);
-  p.children = {itemPicture(17, 0, 60, 6, 6),
-                boxAt("hitobj5", 0, 60, 150, 40, colour::picture, "dust heap", 1, 1)};  // the model's target, never armed
-  on(p, 6, {hideTaken(17)});
+  PropDef p = look.copyWithItem("dsfsdfeswrf2_86", 400, 200, kDustLooks, 17, 60, 6);
+  p.children.push_back(boxAt("hitobj5", 0, 60, 150, 40, colour::picture, "dust heap", 1, 1));  // the model's target, never armed
   return p;
 }
 
@@ -136,8 +127,8 @@ PropDef bucket() {
   for (int f = 2; f <= 7; ++f) looks.push_back("bucket - hooking, " + std::to_string(f - 1) + " of 6");
   looks.push_back("bucket - up, a note inside");
   PropDef p = prop("Symbol43copy3_255", "UseTargetClip", 300, 240, colour::fixture, looks);
-  p.children = {targetChild(7, 0, 70, "use an item on the bucket", 1, 1),
-                tapChild("bukket1", 0, 70, "read the note", 8, 8)};
+  p.children = {look.targetChild(7, 0, 70, "use an item on the bucket", 1, 1),
+                look.tapChild("bukket1", 0, 70, "read the note", 8, 8)};
   on(p, 1, {useTarget(7)});
   timedRun(p, 2, 8);
   on(p, 8, {blockerOff(), viewLink("bukket1", "ph9", "s33")});
@@ -150,7 +141,7 @@ PropDef window(const std::string& className, double w, double h) {
   for (int f = 2; f <= 10; ++f) looks.push_back("window - opening, " + std::to_string(f - 1) + " of 9");
   looks.push_back("window - open");
   PropDef p = prop(className, "UseTargetClip", w, h, colour::fixture, looks);
-  p.children = {targetChild(8, 0, h / 2 - 36, "use an item", 1, 1), tapChild("way1", 0, h / 2 - 36, "climb out", 11, 11)};
+  p.children = {look.targetChild(8, 0, h / 2 - 36, "use an item", 1, 1), look.tapChild("way1", 0, h / 2 - 36, "climb out", 11, 11)};
   for (auto& c : p.children) c.art = centred(w - 16, 44, c.art.fill, c.art.caption);
   on(p, 1, {useTarget(8)});
   timedRun(p, 2, 11);

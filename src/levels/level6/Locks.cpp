@@ -6,18 +6,11 @@
 
 namespace levels::level6 {
 
-using namespace engine;
-
 namespace {
 
 PuzzleDef dialLock(std::string className, int dials, int frames, std::vector<int> code, std::string precondition,
                    std::string flag, std::string view) {
-  PuzzleDef p;
-  p.className = std::move(className);
-  p.kind = "DialLock";
-  p.prefix = "g";
-  p.count = dials;
-  p.frames = frames;
+  PuzzleDef p = puzzleOf("DialLock", std::move(className), "g", dials, frames);
   p.target = std::move(code);
   p.precondition = std::move(precondition);
   p.openFlag = flag;
@@ -89,12 +82,7 @@ void addLocks(RoomDef& room) {
   for (int k = 1; k <= 16; ++k) changepuz.target.push_back(k);
   changepuz.params["perRow"] = 4;
 
-  PuzzleDef shapepuz;
-  shapepuz.className = "shapepuz";
-  shapepuz.kind = "SwapPuzzle";
-  shapepuz.prefix = "g";
-  shapepuz.count = 8;
-  shapepuz.frames = 8;
+  PuzzleDef shapepuz = puzzleOf("SwapPuzzle", "shapepuz", "g", 8, 8);
   shapepuz.start = {5, 2, 1, 3, 4, 8, 6, 7};
   shapepuz.target = {2, 4, 1, 3, 6, 5, 7, 8};
   shapepuz.precondition = "open13";

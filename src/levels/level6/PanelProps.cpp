@@ -2,18 +2,15 @@
 
 #include "levels/level6/Layout.h"
 #include "levels/level6/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level6 {
-
-using namespace engine;
 
 namespace {
 
 // A panel's content: one flip by a tap on `child`; the flipped frame turns the item's icon.
 PropDef flip(std::string className, int item, std::string child, std::vector<std::string> looks, Actions flipped) {
   PropDef p = props::prop(std::move(className), "ClickStepClip", 420, 200, colour::picture, std::move(looks));
-  p.children = {tapChild(child, 0, 140, "look closer", 1, 1)};
+  p.children = {look.tapChild(child, 0, 140, "look closer", 1, 1)};
   props::tapStep(p, 1, child, {}, 2);
   Actions onFlip{goTo("@storagedevice.stobj" + std::to_string(item), 2)};
   for (auto& a : flipped) onFlip.push_back(std::move(a));
@@ -34,7 +31,7 @@ void addPanelProps(RoomDef& room) {
   PropDef map = flip("gfhgjhg_1454", 4, "ac5", {"a folded map", "the map unfolded: a path of dots"}, {set("open7")});
   PropDef disc = flip("fghjgjghk_1457", 8, "ca", {"a disc", "the disc turned over: shapes"}, {set("open13")});
   PropDef pouch = flip("fghgj_1460", 1, "fa", {"a closed pouch", "the pouch open"}, {pickup(9)});
-  pouch.children.push_back(itemChild(9, 0, 40, 2, 2));
+  pouch.children.push_back(look.itemChild(9, 0, 40, 2, 2));
   room.props.insert(room.props.end(), {map, disc, pouch, icon(1, "pouch"), icon(4, "map"), icon(8, "disc")});
 }
 

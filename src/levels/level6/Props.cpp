@@ -8,9 +8,6 @@
 
 namespace levels::level6 {
 
-using namespace engine;
-using props::on;
-
 namespace {
 
 // A prop drawn as a header strip with its caption (one per frame); its children stand below.
@@ -52,31 +49,31 @@ std::vector<int> oneToSixteen() {
 
 std::vector<PropDef> containers() {
   PropDef dra1 = fixture("fghfg_1393", "ClosedContainer", {"drawer - shut", "drawer - open"});
-  dra1.children = {tapChild("aa", 0, -45, "the drawer's lock", 1, 1), itemChild(1, 0, 45, 2, 2)};
+  dra1.children = {look.tapChild("aa", 0, -45, "the drawer's lock", 1, 1), look.itemChild(1, 0, 45, 2, 2)};
   add(dra1.children, row("g", "dial4", 4, 4, -78, -40, 52, 0, 2, 2));
   props::shutWithLink(dra1, "aa", "zoom3");
   props::openWith(dra1, 2, 1, {2, 4, 1, 3});
 
   PropDef box = fixture("AFSDFSA_1463", "ClosedContainer", {"box - shut", "box - open"});
-  box.children = {tapChild("ab1", 0, -45, "the box's lock", 1, 1), itemChild(3, 0, 0, 2, 2)};
+  box.children = {look.tapChild("ab1", 0, -45, "the box's lock", 1, 1), look.itemChild(3, 0, 0, 2, 2)};
   props::shutWithLink(box, "ab1", "zoom6");
   props::openWith(box, 2, 3);
 
   PropDef draw2 = fixture("GDFGDF_1390", "ClosedContainer", {"second drawer - shut", "second drawer - open"});
-  draw2.children = {tapChild("ac1", 0, -45, "the drawer's lock", 1, 1), itemChild(4, 0, 45, 2, 2)};
+  draw2.children = {look.tapChild("ac1", 0, -45, "the drawer's lock", 1, 1), look.itemChild(4, 0, 45, 2, 2)};
   add(draw2.children, row("g", "dial10", 4, 4, -78, -40, 52, 0, 2, 2));
   props::shutWithLink(draw2, "ac1", "zoom9");
   props::openWith(draw2, 2, 4, {3, 6, 7, 10});
 
   PropDef letter = fixture("sdfsdcopy_1465", "ClosedContainer", {"letter - sealed", "letter - open"});
-  letter.children = {tapChild("cg", 0, -45, "the letter's seal", 1, 1), itemChild(5, 0, 0, 2, 2)};
+  letter.children = {look.tapChild("cg", 0, -45, "the letter's seal", 1, 1), look.itemChild(5, 0, 0, 2, 2)};
   props::shutWithLink(letter, "cg", "zoom23");
   props::openWith(letter, 2, 5);
 
   PropDef redbox = fixture("gsddf_1344", "ClosedContainer",
                            {"red case - shut", "red case - half open", "red case - open"});
-  redbox.children = {tapChild("ae", 0, -45, "the case's first lock", 1, 1),
-                     tapChild("va", 0, -45, "the case's second lock", 2, 2), itemChild(7, 0, 85, 3, 3)};
+  redbox.children = {look.tapChild("ae", 0, -45, "the case's first lock", 1, 1),
+                     look.tapChild("va", 0, -45, "the case's second lock", 2, 2), look.itemChild(7, 0, 85, 3, 3)};
   add(redbox.children, row("g", "dial16", 16, 4, -69, -55, 46, 28, 3, 3));
   props::shutWithLink(redbox, "ae", "zoom15");
   props::secondLink(redbox, 2, "va", "zoom22");
@@ -85,7 +82,7 @@ std::vector<PropDef> containers() {
   PropDef circle = fixture("bnjkjhkj_1472", "ClosedContainer", {"circle - shut", "circle - open"});
   add(circle.children, row("a", "hint8", 8, 8, -98, -50, 28, 0, 1, 1));
   add(circle.children, row("g", "tile8", 8, 8, -98, -15, 28, 0, 1, 1));
-  circle.children.push_back(tapChild("bb", 0, 35, "the circle's tiles", 1, 1));
+  circle.children.push_back(look.tapChild("bb", 0, 35, "the circle's tiles", 1, 1));
   circle.children.push_back(place("round", "Symbol2copy7_1338", 0, 0, 2, 2));
   props::childFrames(circle, 1, "a", kHints);
   props::childFrames(circle, 1, "g", kTilesStart);
@@ -97,16 +94,16 @@ std::vector<PropDef> containers() {
 
 std::vector<PropDef> copies() {
   PropDef box = fixture("fjhgj_1387", "PickupHolder", {"box - shut", "box - open"});
-  box.children = {boxAt("ab1", 0, -45, 170, 40, colour::picture, "a lock (seen)", 1, 1), itemChild(3, 0, 0, 2, 2)};
+  box.children = {boxAt("ab1", 0, -45, 170, 40, colour::picture, "a lock (seen)", 1, 1), look.itemChild(3, 0, 0, 2, 2)};
   props::holds(box, 2, {3});
 
   PropDef letter = fixture("sdfsd_1340", "PickupHolder", {"letter - sealed", "letter - open"});
-  letter.children = {itemChild(5, 0, 0, 2, 2)};
+  letter.children = {look.itemChild(5, 0, 0, 2, 2)};
   props::holds(letter, 2, {5});
 
   PropDef redbox = fixture("gsddfcopy_1475", "StateCopy",
                            {"red case - shut", "red case - half open", "red case - open"});
-  redbox.children = {itemPicture(7, 0, 85, 3, 3)};
+  redbox.children = {look.itemPicture(7, 0, 85, 3, 3)};
   add(redbox.children, row("g", "dial16", 16, 4, -69, -55, 46, 28, 3, 3));
   props::copiesTaken(redbox, 3, {7});
   props::childFrames(redbox, 3, "g", oneToSixteen());
@@ -130,8 +127,8 @@ std::vector<PropDef> useClips() {
   for (int f = 8; f <= 11; ++f) dubLooks.push_back("cabinet - turning " + std::to_string(f - 7) + " of 4");
   dubLooks.push_back("cabinet - opened");
   PropDef dub = fixture("gsfdhfd_1398", "UseTargetClip", dubLooks);
-  dub.children = {tapChild("aa1", 0, -40, "open the cabinet", 1, 1), targetChild(1, 0, -40, "use an item here", 2, 2),
-                  targetChild(2, 0, -40, "use an item here", 7, 7), tapChild("eb", 0, -40, "look inside", 12, 12)};
+  dub.children = {look.tapChild("aa1", 0, -40, "open the cabinet", 1, 1), look.targetChild(1, 0, -40, "use an item here", 2, 2),
+                  look.targetChild(2, 0, -40, "use an item here", 7, 7), look.tapChild("eb", 0, -40, "look inside", 12, 12)};
   props::tapStep(dub, 1, "aa1", {}, 2);
   on(dub, 2, {set("open2"), useTarget(1)});
   on(dub, 3, {blockerOn()});
@@ -143,7 +140,7 @@ std::vector<PropDef> useClips() {
 
   PropDef mirror = fixture("SGDDF_1407", "UseTargetClip",
                            {"mirror - blank", "mirror - lens fitted", "mirror - turning", "mirror - showing a sign"});
-  mirror.children = {targetChild(3, 0, -40, "use an item here", 1, 1)};
+  mirror.children = {look.targetChild(3, 0, -40, "use an item here", 1, 1)};
   on(mirror, 1, {when({viewIs("zoom7")}, {useTarget(3)})});  // its target is live on "zoom7" only
   on(mirror, 2, {blockerOn(), step(3)});
   on(mirror, 3, {step(4)});
@@ -154,8 +151,8 @@ std::vector<PropDef> useClips() {
   for (int f = 5; f <= 8; ++f) pipeLooks.push_back("pipe - filling " + std::to_string(f - 4) + " of 4");
   pipeLooks.push_back("pipe - full");
   PropDef pipe = fixture("SDFGSDFSDA_1409", "UseTargetClip", pipeLooks);
-  pipe.children = {targetChild(4, 0, -40, "use an item here", 1, 1), place("tap", "pipeTap", 0, -40, 2, 3),
-                   targetChild(5, 0, -40, "use an item here", 4, 4), tapChild("ad2", 0, -40, "follow the pipe", 9, 9)};
+  pipe.children = {look.targetChild(4, 0, -40, "use an item here", 1, 1), place("tap", "pipeTap", 0, -40, 2, 3),
+                   look.targetChild(5, 0, -40, "use an item here", 4, 4), look.tapChild("ad2", 0, -40, "follow the pipe", 9, 9)};
   on(pipe, 1, {when({viewIs("zoom12")}, {useTarget(4)})});
   on(pipe, 2, {click("tap", {goTo("tap", 2), go(3)})});
   on(pipe, 3, {blockerOn(), step(4)});
@@ -170,7 +167,7 @@ std::vector<PropDef> useClips() {
   // The door's run ends by leaving its view: its last frame shows "zoom18" 400 ms after `open11`.
   PropDef door = fixture("jklnhkl_1496", "UseTargetClip",
                          {"door - locked", "door - key turning", "door - unlocking", "door - unlocked", "door - opening"});
-  door.children = {targetChild(6, 0, -40, "use an item here", 1, 1)};
+  door.children = {look.targetChild(6, 0, -40, "use an item here", 1, 1)};
   on(door, 1, {useTarget(6)});
   on(door, 2, {blockerOn(), step(3)});
   on(door, 3, {step(4)});
@@ -187,7 +184,7 @@ std::vector<PropDef> playbackAndExit() {
   props::oneShotRun(round, {set("open15")});
 
   PropDef exit = fixture("DGSDF_1367", "ExitClip", {"the way out - shut", "the way out", "the way out", "the way out", "the way out - open"});
-  exit.children = {tapChild("ba", 0, -40, "the door and its lock", 1, 1)};
+  exit.children = {look.tapChild("ba", 0, -40, "the door and its lock", 1, 1)};
   props::shutWithLink(exit, "ba", "zoom17");
   on(exit, 5, {hide("@back_btn"), exitLevel()});
   return {round, exit};

@@ -5,8 +5,6 @@
 
 namespace levels::level6 {
 
-using namespace engine;
-
 namespace {
 
 // A rule consumes its item, sets its flag and sends its prop to the first frame of a stage.
@@ -21,9 +19,9 @@ PanelDef panel(int number, int item, std::string done, std::string guard, std::s
   PanelDef p;
   p.number = number;
   p.item = item;
-  p.children = {boxAt("title", 0, -200, 420, 36, 0xF6F0E0, "examining item " + std::to_string(item)),
+  p.children = {boxAt("title", 0, -200, 420, 36, colour::panel, "examining item " + std::to_string(item)),
                 place("content", std::move(content), 0, 20)};
-  p.closeUpdates = {when({isnt(done)}, {showIcon(item)}), when({is(done), isnt(guard)}, {set(guard), consume(item)})};
+  p.closeUpdates = showOrSpend(item, done, guard);
   return p;
 }
 

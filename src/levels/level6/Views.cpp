@@ -6,24 +6,10 @@
 
 namespace levels::level6 {
 
-using namespace engine;
-
 namespace {
 
-ViewDef zoom(std::string label, std::string caption, std::vector<ChildDef> children, Actions steps = {}) {
-  ViewDef v;
-  v.label = std::move(label);
-  v.returnLabel = "bg1";
-  v.art = box(0, 0, kViewW, kViewH, colour::wall, "");
-  v.children.push_back(boxAt("title", kViewW / 2, 24, 640, 34, colour::wall, std::move(caption) + " (" + v.label + ")"));
-  for (auto& c : children) v.children.push_back(std::move(c));
-  v.steps = std::move(steps);
-  return v;
-}
-
-ChildDef hotspot(int n, double y, std::string caption) {
-  return boxAt("hit" + std::to_string(n), 95, y, 170, 40, colour::hotspot, std::move(caption));
-}
+// The hotspots stand in a column down the main view's left side.
+ChildDef hotspot(int n, double y, std::string caption) { return look.hotspotChild(n, 95, y, std::move(caption)); }
 
 // The restores each view shares with others; a later true test wins on the same prop.
 Actions dra1Restore() { return {when({is("open12")}, {goTo("dra1", 2)})}; }
@@ -43,33 +29,22 @@ Actions caseCopyRestore() {
   return {when({is("open10")}, {goTo("a.b1", 2)}), when({is("open17")}, {goTo("a.b1", 3)})};
 }
 
-Actions concat(std::initializer_list<Actions> parts) {
-  Actions out;
-  for (const Actions& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
 ViewDef mainView() {
-  ViewDef v;
-  v.label = "bg1";
-  v.main = true;
-  v.art = box(0, 0, kViewW, kViewH, colour::wall, "");
-  v.children = {
-      boxAt("title", 185, 20, 350, 30, colour::wall, "Room 6 - the study (bg1)"),
+  ViewDef v = look.mainView("Room 6 - the study", {
       hotspot(1, 60, "the ceiling"),      hotspot(2, 106, "the desk"),
       hotspot(3, 152, "the cabinet"),     hotspot(4, 198, "the shelf"),
       hotspot(5, 244, "the mirror"),      hotspot(6, 290, "the side table"),
       hotspot(7, 336, "the letter"),      hotspot(8, 382, "the corner"),
       hotspot(9, 428, "the pipe"),        hotspot(10, 474, "the red case"),
       hotspot(11, 520, "the circle"),     hotspot(12, 566, "the way out"),
-      itemChild(8, 95, 620),              itemPicture(2, 95, 666),
-      itemPicture(6, 225, 666),
+      look.itemChild(8, 95, 620),              look.itemPicture(2, 95, 666),
+      look.itemPicture(6, 225, 666),
       place("dra1", "fghfg_1393", 320, 150),       place("dub", "gsfdhfd_1398", 560, 150),
       place("box", "fjhgj_1387", 800, 150),        place("mirror", "SGDDF_1407", 1030, 150),
       place("draw2", "GDFGDF_1390", 320, 380),     place("pipe", "SDFGSDFSDA_1409", 560, 380),
       place("redbox", "gsddfcopy_1475", 800, 380), place("circle", "szdsd_1336", 1030, 380),
       place("letter", "sdfsd_1340", 560, 600),
-  };
+  }, {185, 20, 350, 30});
   v.steps = concat({{pickup(8)}, dra1Restore(), dubRestore(), boxRestore(), mirrorRestore(), draw2Restore(),
                     {hideTaken(6), hideTaken(2)}, pipeRestore(),
                     {when({is("open10")}, {goTo("redbox", 2)}), when({is("open14")}, {goTo("circle", 3)}),
@@ -85,43 +60,43 @@ void addViews(RoomDef& room) {
                   "zoom10", "zoom11", "zoom12", "zoom14", "zoom16", "zoom18"};
   room.views = {
       mainView(),
-      zoom("zoom1", "the ceiling: a pattern of four marks", {boxAt("marks", 575, 300, 420, 120, colour::picture, "marks: 2  4  1  3")},
+      look.zoom("zoom1", "the ceiling: a pattern of four marks", {boxAt("marks", 575, 300, 420, 120, colour::picture, "marks: 2  4  1  3")},
            {set("open1")}),
-      zoom("zoom2", "the desk", {place("dra1", "fghfg_1393", 400, 360), place("draw2", "GDFGDF_1390", 760, 360)},
+      look.zoom("zoom2", "the desk", {place("dra1", "fghfg_1393", 400, 360), place("draw2", "GDFGDF_1390", 760, 360)},
            concat({dra1Restore(), draw2Restore()})),
-      zoom("zoom3", "the drawer's lock", {place("lock", "solution1", 575, 360)}),
-      zoom("zoom4", "the cabinet", {place("dub", "gsfdhfd_1398", 420, 360), itemChild(2, 800, 360)},
+      look.zoom("zoom3", "the drawer's lock", {place("lock", "solution1", 575, 360)}),
+      look.zoom("zoom4", "the cabinet", {place("dub", "gsfdhfd_1398", 420, 360), look.itemChild(2, 800, 360)},
            concat({{pickup(2)}, dubRestore()})),
-      zoom("zoom5", "the shelf", {place("box", "AFSDFSA_1463", 575, 360)}, boxRestore()),
-      zoom("zoom6", "the box's lock", {place("lock", "boxpuz", 575, 360)}),
-      zoom("zoom7", "the mirror",
-           {place("mirror", "SGDDF_1407", 330, 360), itemPicture(6, 600, 360), place("circle", "szdsd_1336", 850, 360)},
+      look.zoom("zoom5", "the shelf", {place("box", "AFSDFSA_1463", 575, 360)}, boxRestore()),
+      look.zoom("zoom6", "the box's lock", {place("lock", "boxpuz", 575, 360)}),
+      look.zoom("zoom7", "the mirror",
+           {place("mirror", "SGDDF_1407", 330, 360), look.itemPicture(6, 600, 360), place("circle", "szdsd_1336", 850, 360)},
            concat({mirrorRestore(), {hideTaken(6), when({is("open14")}, {goTo("circle", 3)})}})),
-      zoom("zoom8", "the side table", {place("draw2", "GDFGDF_1390", 575, 360)}, draw2Restore()),
-      zoom("zoom9", "the second drawer's lock", {place("lock", "draw2sol", 575, 360)}),
-      zoom("zoom10", "the letter", {place("letter", "sdfsdcopy_1465", 575, 360)}, letterRestore()),
-      zoom("zoom11", "the corner", {itemChild(6, 575, 360)}, {pickup(6)}),
-      zoom("zoom12", "the pipe", {place("pipe", "SDFGSDFSDA_1409", 575, 360)}, pipeRestore()),
-      zoom("zoom13", "where the pipe leads: water runs to the case", {}),
-      zoom("zoom14", "the red case", {place("redbox", "gsddf_1344", 575, 360)},
+      look.zoom("zoom8", "the side table", {place("draw2", "GDFGDF_1390", 575, 360)}, draw2Restore()),
+      look.zoom("zoom9", "the second drawer's lock", {place("lock", "draw2sol", 575, 360)}),
+      look.zoom("zoom10", "the letter", {place("letter", "sdfsdcopy_1465", 575, 360)}, letterRestore()),
+      look.zoom("zoom11", "the corner", {look.itemChild(6, 575, 360)}, {pickup(6)}),
+      look.zoom("zoom12", "the pipe", {place("pipe", "SDFGSDFSDA_1409", 575, 360)}, pipeRestore()),
+      look.zoom("zoom13", "where the pipe leads: water runs to the case", {}),
+      look.zoom("zoom14", "the red case", {place("redbox", "gsddf_1344", 575, 360)},
            {when({is("open10")}, {goTo("redbox", 2)}), when({is("open17")}, {goTo("redbox", 3)})}),
-      zoom("zoom15", "the case's first lock", {place("lock", "solution2", 575, 360)}),
-      zoom("zoom16", "the circle", {place("circle", "bnjkjhkj_1472", 575, 360)},
+      look.zoom("zoom15", "the case's first lock", {place("lock", "solution2", 575, 360)}),
+      look.zoom("zoom16", "the circle", {place("circle", "bnjkjhkj_1472", 575, 360)},
            {when({is("open14")}, {goTo("circle", 2)})}),
-      zoom("zoom17", "the door", {place("door", "jklnhkl_1496", 400, 360), place("a", "caseShelf", 800, 300)},
+      look.zoom("zoom17", "the door", {place("door", "jklnhkl_1496", 400, 360), place("a", "caseShelf", 800, 300)},
            caseCopyRestore()),
-      zoom("zoom18", "the way out", {place("escapedoor", "DGSDF_1367", 400, 360), place("a", "caseShelf", 800, 300)},
+      look.zoom("zoom18", "the way out", {place("escapedoor", "DGSDF_1367", 400, 360), place("a", "caseShelf", 800, 300)},
            concat({{when({is("open11")}, {goTo("escapedoor", 5)})}, caseCopyRestore()})),
-      zoom("zoom19", "the window", {}),
-      zoom("zoom20", "inside the cabinet: a drawing of a box", {}),
-      zoom("zoom21", "the circle's tiles",
+      look.zoom("zoom19", "the window", {}),
+      look.zoom("zoom20", "inside the cabinet: a drawing of a box", {}),
+      look.zoom("zoom21", "the circle's tiles",
            {place("lock", "shapepuz", 575, 420), place("a1", "hint8", 400, 200), place("a2", "hint8", 450, 200),
             place("a3", "hint8", 500, 200), place("a4", "hint8", 550, 200), place("a5", "hint8", 600, 200),
             place("a6", "hint8", 650, 200), place("a7", "hint8", 700, 200), place("a8", "hint8", 750, 200)},
            {goTo("a1", 7), goTo("a2", 4), goTo("a3", 5), goTo("a4", 8), goTo("a5", 2), goTo("a6", 1), goTo("a7", 3),
             goTo("a8", 6)}),
-      zoom("zoom22", "the case's second lock", {place("lock", "changepuz", 575, 380)}),
-      zoom("zoom23", "the letter's seal: trace the dots", {place("connectpuz", "connectpuz", 135, 110)}),
+      look.zoom("zoom22", "the case's second lock", {place("lock", "changepuz", 575, 380)}),
+      look.zoom("zoom23", "the letter's seal: trace the dots", {place("connectpuz", "connectpuz", 135, 110)}),
   };
   // Nothing leads to "zoom19"; it has no script, so it records no way back.
   room.views[19].returnLabel.clear();

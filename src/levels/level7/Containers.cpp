@@ -7,13 +7,8 @@
 #include "levels/level7/Parts.h"
 #include "levels/level7/Symbols.h"
 #include "props/ClosedContainer.h"
-#include "props/Kinds.h"
 
 namespace levels::level7 {
-
-using namespace engine;
-using props::on;
-using props::prop;
 
 namespace {
 
@@ -67,13 +62,13 @@ PropDef container(const Container& c, bool copy) {
   const bool shutLook = !c.shutDials.empty();
   p.children = dialRows(c.dialClass, static_cast<int>(c.openDials.size()), c.perRow, 95, shutLook ? 1 : 2, 2);
   if (copy) {
-    p.children.push_back(itemPicture(c.item, 0, 50, 2, 2));
+    p.children.push_back(look.itemPicture(c.item, 0, 50, 2, 2));
     on(p, 1, setTo(dialLook(c.shutDials)));
     props::copiesTaken(p, 2, {c.item});
     on(p, 2, setTo(dialLook(c.openDials)));
   } else {
-    p.children.push_back(linkChild(c.linkName, 0, 50, "look at its lock", 1, 1));
-    p.children.push_back(itemChild(c.item, 0, 50, 2, 2));
+    p.children.push_back(look.linkChild(c.linkName, 0, 50, "look at its lock", 1, 1));
+    p.children.push_back(look.itemChild(c.item, 0, 50, 2, 2));
     props::closedContainer(p, {c.linkName, c.lockView, 2, c.item, dialLook(c.shutDials), dialLook(c.openDials)});
   }
   return p;
@@ -98,8 +93,8 @@ PropDef locker() {
   PropDef p = prop("GSDDSF_1250", "ClosedContainer", kWide, kStrip, colour::fixture,
                    {"locker - shut", "locker - opening", "locker - opening", "locker - opening",
                     "locker - open: three gauges"});
-  p.children = {linkChild("cg", 0, 50, "look at the keyhole", 1, 1),
-                linkChild("vh", 0, 50, "look at its buttons", 5, 5)};
+  p.children = {look.linkChild("cg", 0, 50, "look at the keyhole", 1, 1),
+                look.linkChild("vh", 0, 50, "look at its buttons", 5, 5)};
   for (int k = 1; k <= 3; ++k)
     p.children.push_back(place("g" + std::to_string(k), "gaugePicture", (k - 2) * 84.0, 100, 5, 5));
   props::closedContainer(p, {"cg", "zoom7", 5, 0, {}, {}});

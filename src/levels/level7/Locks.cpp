@@ -1,13 +1,11 @@
 // Room 7's locks: four dial locks and a tile swap that open its containers, and the
 // press-counting lock inside the locker.
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 #include "levels/level7/Parts.h"
 #include "levels/level7/Symbols.h"
 
 namespace levels::level7 {
-
-using namespace engine;
 
 namespace {
 
@@ -17,12 +15,7 @@ namespace {
 // again.
 PuzzleDef dialLock(std::string className, int dials, std::vector<std::string> symbols, std::vector<int> target,
                    std::string precondition, Actions outcome, int perRow) {
-  PuzzleDef p;
-  p.className = std::move(className);
-  p.kind = "DialLock";
-  p.prefix = "g";
-  p.count = dials;
-  p.frames = static_cast<int>(symbols.size());
+  PuzzleDef p = puzzleOf("DialLock", std::move(className), "g", dials, static_cast<int>(symbols.size()));
   p.captions = std::move(symbols);
   p.target = std::move(target);
   p.precondition = std::move(precondition);
@@ -36,12 +29,7 @@ PuzzleDef dialLock(std::string className, int dials, std::vector<std::string> sy
 
 // The red box's tiles: nine pieces of a line, swapped in pairs into the order the clue shows.
 PuzzleDef countline() {
-  PuzzleDef p;
-  p.className = "countline";
-  p.kind = "SwapPuzzle";
-  p.prefix = "g";
-  p.count = 9;
-  p.frames = 9;
+  PuzzleDef p = puzzleOf("SwapPuzzle", "countline", "g", 9, 9);
   p.captions = symbols::lineParts();
   p.start = codes::redBoxStart;
   p.target = codes::redBox;

@@ -3,14 +3,8 @@
 #include "engine/Layout.h"
 #include "levels/level7/Layout.h"
 #include "levels/level7/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level7 {
-
-using namespace engine;
-using props::on;
-using props::prop;
-using props::tapStep;
 
 namespace {
 
@@ -18,29 +12,12 @@ const char* const kItemNames[] = {"", "wrench", "folded note", "weight", "sponge
 
 std::string icon(int item) { return "@storagedevice.stobj" + std::to_string(item); }
 
-PanelDef panel(int number, int item, std::string caption, ChildDef contents) {
-  PanelDef p;
-  p.number = number;
-  p.item = item;
-  // The engine puts the close button in the top-right corner; the title keeps left of it.
-  p.art = centred(layout::kPanelW, layout::kPanelH, 0xF6F0E0, "");
-  p.children = {boxAt("title", -90, -layout::kPanelH / 2 + 35, 520, 34, 0xF6F0E0, std::move(caption)),
-                std::move(contents)};
-  return p;
-}
-
-// The close's outcome: the icon comes back, or, once what the panel's clue opened has been
-// taken, the item is spent (once).
-Actions showOrSpend(int item, const std::string& done, const std::string& guard) {
-  return {when({isnt(done)}, {showIcon(item)}), when({is(done), isnt(guard)}, {set(guard), consume(item)})};
-}
-
 // A panel's content: one tap unfolds it, which sets the clue's flag and turns the bar's icon.
 PropDef unfolding(const std::string& className, const std::string& what, const std::string& child, int item,
                   const std::string& flag, const std::string& clue) {
   PropDef p =
       prop(className, "ClickStepClip", 420, kStrip, colour::fixture, {what + " - folded", what + " - unfolded"});
-  p.children = {tapChild(child, 0, 60, "unfold it", 1, 1), clueNote("clue", 0, 120, 560, clue, 110, 2, 2)};
+  p.children = {look.tapChild(child, 0, 60, "unfold it", 1, 1), clueNote("clue", 0, 120, 560, clue, 110, 2, 2)};
   tapStep(p, 1, child, {}, 2);
   on(p, 2, {goTo(icon(item), 2), set(flag)});
   return p;
@@ -71,9 +48,9 @@ void addPanels(RoomDef& room) {
   room.props.push_back(unfolding("fgjgh_1317", "letter", "ad", 5, "open10",
                                  "part 8  part 3  part 7\npart 2  part 6  part 1\npart 4  part 5  part 9"));
 
-  PanelDef p1 = panel(1, 2, "item 2 - a folded note", place("note", "hjhgjhg_1314", 0, -60));
+  PanelDef p1 = panel(1, 2, "item 2 - a folded note", {place("note", "hjhgjhg_1314", 0, -60)});
   p1.closeUpdates = showOrSpend(2, "th3", "fr1");
-  PanelDef p2 = panel(2, 5, "item 5 - a letter", place("letter", "fgjgh_1317", 0, -60));
+  PanelDef p2 = panel(2, 5, "item 5 - a letter", {place("letter", "fgjgh_1317", 0, -60)});
   p2.closeUpdates = showOrSpend(5, "th6", "fr2");
   room.panels = {p1, p2};
 }

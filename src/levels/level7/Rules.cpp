@@ -1,11 +1,9 @@
 // Room 7's use rules, clean-ups and exit function.
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 #include "levels/level7/Parts.h"
 
 namespace levels::level7 {
-
-using namespace engine;
 
 namespace {
 

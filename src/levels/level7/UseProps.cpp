@@ -3,15 +3,9 @@
 
 #include "levels/level7/Layout.h"
 #include "levels/level7/Parts.h"
-#include "props/Kinds.h"
 #include "props/PlaybackClip.h"
 
 namespace levels::level7 {
-
-using namespace engine;
-using props::on;
-using props::prop;
-using props::timedRun;
 
 namespace {
 
@@ -32,8 +26,8 @@ PropDef tub() {
   runLooks(looks, 8, 10, "tub - item 3 going in");
   looks[10] = "tub - open: a gap behind it";
   PropDef p = prop("DFGDFHD_1262", "UseTargetClip", kWide, kStrip, colour::fixture, looks);
-  p.children = {targetChild(1, 0, 50, "use an item here", 1, 1), targetChild(2, 0, 50, "use an item here", 7, 7),
-                linkChild("ac", 0, 50, "look behind the tub", 11, 11)};
+  p.children = {look.targetChild(1, 0, 50, "use an item here", 1, 1), look.targetChild(2, 0, 50, "use an item here", 7, 7),
+                look.linkChild("ac", 0, 50, "look behind the tub", 11, 11)};
   on(p, 2, {blockerOn()});
   timedRun(p, 2, 7);
   on(p, 7, {blockerOff(), useTarget(2)});
@@ -48,7 +42,7 @@ PropDef tub() {
 PropDef keyhole() {
   PropDef p = prop("ghjkj_1323", "UseTargetClip", kWide, kStrip, colour::fixture,
                    {"keyhole - locked", "keyhole - item 7 turning", "keyhole - item 7 turning", "keyhole - unlocked"});
-  p.children = {targetChild(4, 0, 50, "use an item here", 1, 1)};
+  p.children = {look.targetChild(4, 0, 50, "use an item here", 1, 1)};
   on(p, 2, {blockerOn()});
   timedRun(p, 2, 4);
   on(p, 4, {set("open14"), later(400, {view("zoom6")})});
@@ -60,7 +54,7 @@ PropDef door() {
   PropDef p = prop("ghjkhkhj_1328", "UseTargetClip", kWide, kStrip, colour::fixture,
                    {"door lock - locked", "door lock - item 6 turning", "door lock - item 6 turning",
                     "door lock - item 6 turning", "door lock - unlocked"});
-  p.children = {targetChild(3, 0, 50, "use an item here", 1, 1)};
+  p.children = {look.targetChild(3, 0, 50, "use an item here", 1, 1)};
   on(p, 2, {blockerOn()});
   timedRun(p, 2, 5);
   on(p, 5, {set("open12"), later(400, {view("zoom21")})});
@@ -75,8 +69,8 @@ PropDef water() {
   runLooks(looks, 2, 18, "water - running");
   looks[36] = "water - drained: the drain is open";
   PropDef p = prop("Symbol2copy8_1257", "UseTargetClip", kWide, kStrip, colour::fixture, looks);
-  p.children = {targetChild(5, 0, 50, "use an item here", 1, 18), linkChild("vf", 0, 50, "look down the drain", 37, 37),
-                itemPicture(7, 0, 95, 37, 37)};
+  p.children = {look.targetChild(5, 0, 50, "use an item here", 1, 18), look.linkChild("vf", 0, 50, "look down the drain", 37, 37),
+                look.itemPicture(7, 0, 95, 37, 37)};
   props::idleLoop(p, 2, 17);
   on(p, 19, {blockerOn(), step(22)});
   for (auto [from, to] : {std::pair{22, 25}, {25, 29}, {29, 33}, {33, 37}}) on(p, from, {step(to)});
@@ -95,7 +89,7 @@ PropDef tap() {
 // Down the drain: item 7, offered each time the view is shown.
 PropDef drain() {
   PropDef p = prop("hjklj_kl_lk__1320", "PickupHolder", kWide, kStrip, colour::fixture, {"the drain"});
-  p.children = {itemChild(7, 0, 50)};
+  p.children = {look.itemChild(7, 0, 50)};
   on(p, 1, {pickup(7)});
   return p;
 }
@@ -105,7 +99,7 @@ PropDef exitDoor() {
   PropDef p = prop("FASDFSDAFSD_1269", "ExitClip", kWide, kStrip, colour::fixture,
                    {"exit door - locked", "exit door - opening", "exit door - opening", "exit door - opening",
                     "exit door - opening", "exit door - open: you are out"});
-  p.children = {linkChild("cb", 0, 50, "look at the lock", 1, 1)};
+  p.children = {look.linkChild("cb", 0, 50, "look at the lock", 1, 1)};
   on(p, 1, {viewLink("cb", "", "zoom20")});
   on(p, 6, {hide("@back_btn"), exitLevel()});
   return p;

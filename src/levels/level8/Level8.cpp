@@ -1,23 +1,20 @@
 #include "levels/level8/Level8.h"
 
-#include "engine/Recipes.h"
 #include "engine/Variants.h"
+#include "levels/common/Tables.h"
 #include "levels/level8/Parts.h"
 
 namespace levels::level8 {
 
-using namespace engine;
-
 namespace {
 
 std::vector<std::string> roomFlags() {
-  std::vector<std::string> flags;
-  for (int n : {1, 2, 3, 5, 7, 8, 13, 16, 17, 18, 19, 20, 21, 24, 25}) flags.push_back("use" + std::to_string(n));
-  for (int n : {3, 4, 5, 12, 15, 16, 22, 30}) flags.push_back("open" + std::to_string(n));
-  for (const char* f : {"openvar", "openvar1", "openvar7", "openvarb", "openvar9", "openvar26", "openvart", "openvarv",
-                        "openvartsk", "fr1", "fr2", "fr12", "a22", "fr24", "fr121", "fr14", "fr15", "fr21"})
-    flags.push_back(f);
-  return flags;
+  std::vector<std::string> use, open;
+  for (int n : {1, 2, 3, 5, 7, 8, 13, 16, 17, 18, 19, 20, 21, 24, 25}) use.push_back("use" + std::to_string(n));
+  for (int n : {3, 4, 5, 12, 15, 16, 22, 30}) open.push_back("open" + std::to_string(n));
+  return joined({use, open,
+                 {"openvar", "openvar1", "openvar7", "openvarb", "openvar9", "openvar26", "openvart", "openvarv",
+                  "openvartsk", "fr1", "fr2", "fr12", "a22", "fr24", "fr121", "fr14", "fr15", "fr21"}});
 }
 
 // The storage bar with level 8's panels: dropped in from above the room, closed a moment after
@@ -37,26 +34,15 @@ void useLevel8Engine(RoomDef& room) {
 }
 
 RoomDef build() {
-  RoomDef room;
-  room.className = "level8";
-  room.level = 8;
-  room.itemCount = 24;
+  RoomDef room = newRoom(8, 24);
   useLevel8Engine(room);
   room.flags = roomFlags();
-  addViews(room);
-  addPicture(room);
-  addProps(room);
-  addLocks(room);
-  addPanels(room);
-  addRules(room);
+  addParts(room, {addViews, addPicture, addProps, addLocks, addPanels, addRules});
   return room;
 }
 
 }  // namespace
 
-std::shared_ptr<const RoomDef> roomDef() {
-  static const std::shared_ptr<const RoomDef> def = std::make_shared<const RoomDef>(build());
-  return def;
-}
+std::shared_ptr<const RoomDef> roomDef() { return builtOnce<build>(); }
 
 }  // namespace levels::level8

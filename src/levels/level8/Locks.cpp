@@ -7,8 +7,6 @@
 
 namespace levels::level8 {
 
-using namespace engine;
-
 namespace {
 
 const std::string kPicture = "@baseImage.";
@@ -20,12 +18,7 @@ const std::vector<std::string> kShapes = {"circle", "star", "heart", "moon", "tr
 
 PuzzleDef dials(std::string className, int frames, std::vector<int> target, std::vector<std::string> captions,
                 Actions onSuccess, double armMs = 100, double successMs = 500) {
-  PuzzleDef p;
-  p.className = std::move(className);
-  p.kind = "DialLock";
-  p.prefix = "s";
-  p.count = static_cast<int>(target.size());
-  p.frames = frames;
+  PuzzleDef p = puzzleOf("DialLock", std::move(className), "s", static_cast<int>(target.size()), frames);
   p.target = std::move(target);
   p.captions = std::move(captions);
   p.armDelayMs = armMs;
@@ -47,12 +40,7 @@ PuzzleDef kept(PuzzleDef p, std::string openFlag) {
 // The picture tiles: nine tiles dealt in a random order; each frame's caption is the piece it
 // shows, so the finished picture reads 1 to 9.
 PuzzleDef tiles() {
-  PuzzleDef p;
-  p.className = "imgpzz2";
-  p.kind = "SwapPuzzle";
-  p.prefix = "s";
-  p.count = 9;
-  p.frames = 9;
+  PuzzleDef p = puzzleOf("SwapPuzzle", "imgpzz2", "s", 9, 9);
   p.target = {6, 9, 2, 5, 3, 7, 4, 1, 8};
   p.captions.assign(9, "");
   for (int k = 1; k <= 9; ++k) p.captions[p.target[k - 1] - 1] = "piece " + std::to_string(k);

@@ -4,19 +4,15 @@
 #include "engine/Layout.h"
 #include "levels/level8/Layout.h"
 #include "levels/level8/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level8 {
-
-using namespace engine;
-using props::on;
 
 namespace {
 
 constexpr double kTitleY = -layout::kPanelH / 2 + 35;
 constexpr double kIcon = 86;  // an icon nearly fills its slot, so its name wraps less
 
-ChildDef title(std::string caption) { return boxAt("title", -90, kTitleY, 560, 50, colour::panel, std::move(caption)); }
+ChildDef title(std::string caption) { return look.box("title", -90, kTitleY, 560, 50, colour::panel, std::move(caption)); }
 
 PropDef content(std::string className, std::string kind, std::vector<std::string> captions) {
   PropDef p = props::prop(std::move(className), std::move(kind), 640, 120, colour::fixture, std::move(captions));
@@ -30,7 +26,7 @@ PropDef clue(std::string className, std::string child, std::string flag, std::st
   std::vector<std::string> captions{std::move(before)};
   while (static_cast<int>(captions.size()) < to) captions.push_back(after);
   PropDef p = content(std::move(className), "ClickStepClip", std::move(captions));
-  p.children = {tapChild(child, 0, 140, "look closer", 1, 1)};
+  p.children = {look.tapChild(child, 0, 140, "look closer", 1, 1)};
   Actions onTap;
   if (!flag.empty()) onTap.push_back(set(std::move(flag)));
   onTap.push_back(go(to));
@@ -60,16 +56,6 @@ PropDef scripted(std::string className, int frames, std::vector<ChildDef> childr
 
 std::string icon(int item) { return "storagedevice.stobj" + std::to_string(item); }
 
-// The item's icon back while its find is still inside; once the find is taken, the item leaves.
-Actions showOrSpend(int item, const std::string& found, const std::string& guard) {
-  return {when({isnt(found)}, {showIcon(item)}), when({is(found), isnt(guard)}, {set(guard), consume(item)})};
-}
-
-Actions concat(Actions a, const Actions& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 const std::vector<std::pair<int, uint32_t>> kPaints = {
     {16, 0x3A6FD8}, {17, 0xD83A3A}, {18, 0x3AA84A}, {19, 0xE8D03A}};  // blue, red, green, yellow
 const char* paintName(int item) {
@@ -88,18 +74,18 @@ void addContents(RoomDef& room) {
   on(notebook, 2, {goTo("@" + icon(14), 2)});
 
   PropDef casket = content("Symbol10copy8_1839", "PickupHolder", {"the casket, locked", "the casket open"});
-  casket.children = {thingChild(20, 0, 120, "crank", 2, 2)};
+  casket.children = {look.itemCalled(20, 0, 120, "crank", 2, 2)};
   on(casket, 2, {hold(), goTo("@" + icon(5), 2), pickup(20)});
 
   PropDef jar = content("Symbol1copy29_1957", "UseTargetClip",
                         {"a jar, its lid stuck", "levering the lid, 1 of 3", "levering the lid, 2 of 3",
                          "levering the lid, 3 of 3", "the jar open"});
-  jar.children = {thingChild(9, 0, 120, "scroll", 5, 5)};
+  jar.children = {look.itemCalled(9, 0, 120, "scroll", 5, 5)};
   for (int f = 2; f <= 4; ++f) on(jar, f, {step(f + 1, 100)});
   on(jar, 5, {hold(), set("openvar9"), pickup(9)});
 
   PropDef scroll = clue("Symbol4copy14_1911", "zs1", "openvar", "a rolled scroll", "the scroll unrolled: a card fell out", 3);
-  scroll.children.push_back(thingChild(12, 0, 140, "card", 3, 3));
+  scroll.children.push_back(look.itemCalled(12, 0, 140, "card", 3, 3));
   on(scroll, 3, {pickup(12)});
 
   PropDef card = clue("pclue_1962", "zs1", "openvar1", "a card, face down",
@@ -108,18 +94,18 @@ void addContents(RoomDef& room) {
                        "the photo: four lamps, red green yellow blue");
   PropDef envelope = clue("Symbol33copy4_1981", "zs13", "openvarb", "an envelope, sealed",
                           "the envelope open: a clock hand inside");
-  envelope.children.push_back(thingChild(22, 0, 140, "clock hand", 2, 2));
+  envelope.children.push_back(look.itemCalled(22, 0, 140, "clock hand", 2, 2));
   on(envelope, 2, {pickup(22)});
 
   PropDef tin = content("bjhnkji_1986", "PickupHolder", {"the tin, locked", "the tin open"});
-  tin.children = {thingChild(24, 0, 120, "fuse", 2, 2)};
+  tin.children = {look.itemCalled(24, 0, 120, "fuse", 2, 2)};
   on(tin, 2, {set("openvar26"), pickup(24)});
 
   // The paint box shows a colour at full strength once its paint is used in it.
   PropDef colours = content("colors1", "StateCopy", {""});
   colours.art = centred(600, 170, colour::fixture, "");
   for (size_t k = 0; k < kPaints.size(); ++k) {
-    ChildDef well = boxAt("obj" + std::to_string(kPaints[k].first), (static_cast<double>(k) - 1.5) * 140, 0, 120, 120,
+    ChildDef well = look.box("obj" + std::to_string(kPaints[k].first), (static_cast<double>(k) - 1.5) * 140, 0, 120, 120,
                           kPaints[k].second, paintName(kPaints[k].first));
     well.alpha = 0.3;
     colours.children.push_back(well);
@@ -127,23 +113,23 @@ void addContents(RoomDef& room) {
 
   PropDef casketPanel = scripted("dfsdstgre534copy6_1952", 1,
                                  {title("a locked casket"), place("objj", "Symbol10copy8_1839", 0, -40),
-                                  targetChild(5, 0, 180, "keyhole - use here")},
+                                  look.targetChild(5, 0, 180, "keyhole - use here")},
                                  {5});
   PropDef jarPanel = scripted("dfsdstgre534copy2_1955", 5,
                               {title("a jar"), place("objj1", "Symbol1copy29_1957", 0, -40),
-                               targetChild(8, 0, 180, "lid - use here")},
+                               look.targetChild(8, 0, 180, "lid - use here")},
                               {8});
   on(jarPanel, 1, {when({is("use8")}, {go(5)})});
   PropDef paintPanel = scripted("dfsdstgre534copy7_1968", 1, {title("a paint box"), place("colors1", "colors1", 0, -60)},
                                 {16, 17, 18, 19});
   for (size_t k = 0; k < kPaints.size(); ++k)
-    paintPanel.children.push_back(targetChild(kPaints[k].first, (static_cast<double>(k) - 1.5) * 205, 150,
+    paintPanel.children.push_back(look.targetChild(kPaints[k].first, (static_cast<double>(k) - 1.5) * 205, 150,
                                               std::string(paintName(kPaints[k].first)) + " well - use here"));
   for (auto& c : paintPanel.children)
     if (c.name.rfind("hitstobj", 0) == 0) c.art.box.w = 190, c.art.box.x = -95;
   PropDef tinPanel = scripted("vuhig_1985", 1,
                               {title("a locked tin"), place("objj1", "bjhnkji_1986", 0, -40),
-                               targetChild(25, 0, 180, "lock - use here")},
+                               look.targetChild(25, 0, 180, "lock - use here")},
                               {25});
   for (PropDef p : {notebook, casket, jar, scroll, card, photo, envelope, tin, colours, casketPanel, jarPanel, paintPanel,
                     tinPanel})
@@ -177,7 +163,7 @@ void addIcons(RoomDef& room) {
     PropDef p = iconClass(item, captions);
     if (item == 15) {
       for (size_t k = 0; k < kPaints.size(); ++k) {
-        ChildDef dot = boxAt("obj" + std::to_string(kPaints[k].first), (static_cast<double>(k) - 1.5) * 18, 30, 16, 16,
+        ChildDef dot = look.box("obj" + std::to_string(kPaints[k].first), (static_cast<double>(k) - 1.5) * 18, 30, 16, 16,
                              kPaints[k].second, "");
         dot.alpha = 0.3;
         p.children.push_back(dot);

@@ -6,12 +6,9 @@
 
 #include "levels/level8/Layout.h"
 #include "levels/level8/Parts.h"
-#include "props/Kinds.h"
 #include "props/SceneClip.h"
 
 namespace levels::level8 {
-
-using namespace engine;
 
 namespace {
 
@@ -29,7 +26,7 @@ void addPlace(PropDef& picture, int hotspot, std::string caption) {
   const double w = std::min(cellW, kPictureW / s.factor), h = std::min(kCellH, kPictureH / s.factor);
   picture.children.push_back(piece("place" + std::to_string(hotspot), s.x, s.y, centred(w - 2, h - 2, colour::cell, "")));
   const double top = std::max(45.0, kMidY - kCellH / 2 * s.factor + 40);
-  picture.children.push_back(seenAt(boxAt("name" + std::to_string(hotspot), 0, 0, 520, 50, colour::cell, caption), s, kMidX, top));
+  picture.children.push_back(seenAt(look.box("name" + std::to_string(hotspot), 0, 0, 520, 50, colour::cell, caption), s, kMidX, top));
 }
 
 }  // namespace
@@ -45,11 +42,11 @@ void addPicture(RoomDef& room) {
   for (int n = 1; n <= static_cast<int>(places.size()); ++n) addPlace(p, n, places[n - 1]);
   auto add = [&p](ChildDef c) { p.children.push_back(std::move(c)); };
 
-  add(at(1, thingChild(1, 0, 0, "gear"), 400, 340));
-  add(at(1, thingChild(5, 0, 0, "locked casket"), 750, 340));
-  add(at(2, thingChild(14, 0, 0, "notebook"), kMidX, 340));
-  add(at(3, thingChild(7, 0, 0, "oil can"), 400, 340));
-  add(at(3, thingChild(23, 0, 0, "locked tin"), 750, 340));
+  add(at(1, look.itemCalled(1, 0, 0, "gear"), 400, 340));
+  add(at(1, look.itemCalled(5, 0, 0, "locked casket"), 750, 340));
+  add(at(2, look.itemCalled(14, 0, 0, "notebook"), kMidX, 340));
+  add(at(3, look.itemCalled(7, 0, 0, "oil can"), 400, 340));
+  add(at(3, look.itemCalled(23, 0, 0, "locked tin"), 750, 340));
   add(seenAt(place("holder5", "Symbol11copy10_1795", 0, 0), laterSpotOf(4), kMidX, 330));
   add(placed(5, "cup2", "Symbol2copy16_1763", kMidX, 300));
   add(placed(6, "cups", "Symbol3copy15_1765", kMidX, 260));
@@ -66,10 +63,10 @@ void addPicture(RoomDef& room) {
   add(placed(15, "colorpzz", "colorpzz", kMidX, 340));
   add(placed(16, "cupcolor", "Symbol15copy4_1740", kMidX, 200));
   add(placed(17, "cupbrush", "Symbol18copy6_1816", kMidX, 250));
-  add(at(18, boxAt("scratches", 0, 0, 640, 120, colour::clue, "scratched into the plaster: 9 4 2 6"), kMidX, 330));
+  add(at(18, look.box("scratches", 0, 0, 640, 120, colour::clue, "scratched into the plaster: 9 4 2 6"), kMidX, 330));
   add(placed(19, "rotation12", "rotation12", kMidX, 360));
   add(placed(20, "cupdoor", "Symbol19copy5_1823", 470, 330));
-  add(at(20, targetChild(24, 0, 0, "handle plate - use here"), 870, 330));
+  add(at(20, look.targetChild(24, 0, 0, "handle plate - use here"), 870, 330));
   add(seenAt(place("holder22", "Symbol14copy5_1832", 0, 0), laterSpotOf(21), kMidX, 330));
 
   props::sceneClip(p, {props::scenePickup(1), props::scenePickup(5), props::scenePickup(14), props::scenePickup(7),

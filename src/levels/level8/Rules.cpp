@@ -1,12 +1,10 @@
 // Room 8's use rules, clean-ups and exit function. A rule applies its effects and then consumes
 // the item used; no rule asks for an ad.
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 #include "levels/level8/Parts.h"
 
 namespace levels::level8 {
-
-using namespace engine;
 
 namespace {
 

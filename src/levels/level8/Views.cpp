@@ -6,8 +6,6 @@
 
 namespace levels::level8 {
 
-using namespace engine;
-
 namespace {
 
 struct Hotspot {
@@ -49,7 +47,7 @@ const std::vector<Hotspot>& hotspots() {
 }
 
 ChildDef backButton(std::string name, std::string caption) {
-  return boxAt(std::move(name), kBackX, kBackY, kBackW, kBackH, colour::button, std::move(caption));
+  return look.box(std::move(name), kBackX, kBackY, kBackW, kBackH, colour::button, std::move(caption));
 }
 
 ViewDef mainView() {
@@ -62,7 +60,7 @@ ViewDef mainView() {
     const Hotspot& h = hotspots()[n - 1];
     // A place that zooms at 3 spreads into the bare wall beside it.
     const double w = (h.spot.factor <= 3 ? 2 * kCellW : kCellW) - 16;
-    ChildDef hit = boxAt("hit" + std::to_string(n), h.spot.x, h.spot.y, w, kCellH - 16, colour::hotspot, h.caption);
+    ChildDef hit = look.box("hit" + std::to_string(n), h.spot.x, h.spot.y, w, kCellH - 16, colour::hotspot, h.caption);
     hit.art.fillAlpha = 0.85;
     v.children.push_back(std::move(hit));
   }
@@ -77,7 +75,7 @@ ViewDef zoomView(std::string label, std::string title, std::vector<ChildDef> chi
   v.label = std::move(label);
   v.startUp = startUp;
   v.art = box(0, 0, kPictureW, kPictureH, colour::cell, "");
-  v.children.push_back(boxAt("title", kMidX, 40, 700, 50, colour::cell, std::move(title)));
+  v.children.push_back(look.box("title", kMidX, 40, 700, 50, colour::cell, std::move(title)));
   for (auto& c : children) v.children.push_back(std::move(c));
   v.children.push_back(backButton("vback_btn", "back"));
   v.steps = std::move(steps);
@@ -104,7 +102,7 @@ void addViews(RoomDef& room) {
       mainView(),
       zoomView("bg2", "the box of symbols, close up", {place("pzz1", "pzz1", kMidX, 340)}, {}, true),
       zoomView("bg3", "the lamp box, close up", {place("colorpzz2", "colorpzz2", kMidX, 340)}, {}, true),
-      zoomView("bg4", "behind the shutter", {thingChild(6, kMidX, 330, "jar")}, {pickup(6)}),
+      zoomView("bg4", "behind the shutter", {look.itemCalled(6, kMidX, 330, "jar")}, {pickup(6)}),
       zoomView("bg5", "the safe in the colour cupboard", {place("numpzz2", "numpzz2", kMidX, 340)}),
   };
   for (const Hotspot& h : hotspots()) {

@@ -2,11 +2,8 @@
 
 #include "levels/level9/Layout.h"
 #include "levels/level9/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level9 {
-
-using namespace engine;
 
 namespace {
 

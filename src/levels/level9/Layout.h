@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 
 namespace levels::level9 {
 
@@ -17,18 +17,14 @@ constexpr int kColumns = 4, kRows = 4;
 constexpr double kCellW = kPictureW / kColumns, kCellH = kPictureH / kRows;
 
 namespace colour {
+using namespace common::colour;
 constexpr uint32_t wall = 0xE9E4D8;
 constexpr uint32_t cell = 0xDCD3C2;
-constexpr uint32_t hotspot = 0xB8D8F0;
-constexpr uint32_t fixture = 0xD8CFC0;
-constexpr uint32_t tappable = 0xFFD27A;
-constexpr uint32_t target = 0xF4A6A6;
-constexpr uint32_t item = 0xA6E3A1;
 constexpr uint32_t piece = 0xC7B3F0;
-constexpr uint32_t lock = 0xCFE3F7;
-constexpr uint32_t panel = 0xF6F0E0;
-constexpr uint32_t icon = 0xDDEEFF;
 }  // namespace colour
+
+constexpr common::Look look =
+    common::Look{}.withWall(colour::wall).withTap({170, 48}).withTarget({170, 48}).withItem({150, 48});
 
 // Where a hotspot points in the picture, and how far it zooms there.
 struct Spot {
@@ -51,22 +47,6 @@ inline engine::ChildDef seenAt(engine::ChildDef child, const Spot& spot, double 
   return child;
 }
 
-// A labelled box of w x h centred on (x, y).
-inline engine::ChildDef boxAt(std::string name, double x, double y, double w, double h, uint32_t fill,
-                              std::string caption, int first = 0, int last = 0) {
-  return engine::piece(std::move(name), x, y, engine::centred(w, h, fill, std::move(caption)), first, last);
-}
-inline engine::ChildDef tapChild(std::string name, double x, double y, std::string caption, int first = 0,
-                                 int last = 0) {
-  return boxAt(std::move(name), x, y, 170, 48, colour::tappable, std::move(caption), first, last);
-}
-inline engine::ChildDef targetChild(int n, double x, double y, std::string caption, int first = 0, int last = 0) {
-  return boxAt("hitobj" + std::to_string(n), x, y, 170, 48, colour::target, std::move(caption), first, last);
-}
-inline engine::ChildDef itemChild(int item, double x, double y, std::string what, int first = 0, int last = 0) {
-  return boxAt("object" + std::to_string(item), x, y, 150, 48, colour::item,
-               "item " + std::to_string(item) + ": " + std::move(what), first, last);
-}
 inline engine::ChildDef pieceChild(int k, double x, double y, int first = 0, int last = 0) {
   return boxAt("button" + std::to_string(k), x, y, 150, 48, colour::piece, "heater piece: take", first, last);
 }
@@ -75,7 +55,6 @@ inline engine::ChildDef pieceChild(int k, double x, double y, int first = 0, int
 // icon and stores item 3 with the first piece only, so the pieces share one slot. A piece already
 // taken is hidden.
 inline engine::Action collectPiece(int k) {
-  using namespace engine;
   const std::string n = std::to_string(k), name = "button" + n;
   return when({is("k" + n)}, {hide(name)},
               {click(name, {hide(name), add("ggcout"), set("k" + n), when({eq("ggcout", 3)}, {set("ggvar")}),

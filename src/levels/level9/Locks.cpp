@@ -6,20 +6,13 @@
 
 namespace levels::level9 {
 
-using namespace engine;
-
 namespace {
 
 const std::string kPicture = "@baseImage.";
 
 PuzzleDef dials(std::string className, int count, int frames, std::vector<int> target, std::string precondition,
                 Actions onSuccess) {
-  PuzzleDef p;
-  p.className = std::move(className);
-  p.kind = "DialLock";
-  p.prefix = "s";
-  p.count = count;
-  p.frames = frames;
+  PuzzleDef p = puzzleOf("DialLock", std::move(className), "s", count, frames);
   p.target = std::move(target);
   p.precondition = std::move(precondition);
   p.armDelayMs = 100;
@@ -33,12 +26,7 @@ PuzzleDef dials(std::string className, int count, int frames, std::vector<int> t
 // stands for, so the solved row reads 1 to 8.
 PuzzleDef tiles(std::string className, int lo, std::vector<int> target, std::vector<std::string> captions,
                 std::string precondition, Actions onSuccess) {
-  PuzzleDef p;
-  p.className = std::move(className);
-  p.kind = "SwapPuzzle";
-  p.prefix = "s";
-  p.count = 8;
-  p.frames = lo + 7;
+  PuzzleDef p = puzzleOf("SwapPuzzle", std::move(className), "s", 8, lo + 7);
   p.target = std::move(target);
   p.captions = std::move(captions);
   p.precondition = std::move(precondition);
@@ -78,11 +66,7 @@ void addLocks(RoomDef& room) {
   room.puzzles.push_back(tiles("VorlaSwaP1", 2, {2, 3, 4, 5, 6, 7, 8, 9}, {"-", "1", "2", "3", "4", "5", "6", "7", "8"},
                                "openTapp", {set("openSwapPS"), openTapBox()}));
 
-  PuzzleDef chase;
-  chase.className = "VorlaRan";
-  chase.kind = "ChasePuzzle";
-  chase.prefix = "s";
-  chase.count = 9;
+  PuzzleDef chase = puzzleOf("ChasePuzzle", "VorlaRan", "s", 9);
   chase.successDelayMs = 300;
   chase.onSuccess = {set("openGlow"), goTo(kPicture + "glowCup", 3)};
   room.puzzles.push_back(chase);

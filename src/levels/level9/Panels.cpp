@@ -4,33 +4,17 @@
 #include "engine/Layout.h"
 #include "levels/level9/Layout.h"
 #include "levels/level9/Parts.h"
-#include "props/Kinds.h"
 
 namespace levels::level9 {
 
-using namespace engine;
-using props::on;
-using props::prop;
-using props::tapStep;
-
 namespace {
-
-PanelDef panel(int number, int item, std::string caption, std::vector<ChildDef> contents) {
-  PanelDef p;
-  p.number = number;
-  p.item = item;
-  p.art = centred(layout::kPanelW, layout::kPanelH, colour::panel, "");
-  p.children.push_back(boxAt("title", -90, -layout::kPanelH / 2 + 35, 520, 34, colour::panel, std::move(caption)));
-  for (auto& c : contents) p.children.push_back(std::move(c));
-  return p;
-}
 
 std::string icon(int item) { return "inventory.obj" + std::to_string(item); }
 
 // A clue: one tap on `child` sets `flag` and shows the clue on frame 2.
 PropDef clue(std::string className, std::string child, std::string flag, std::string before, std::string after) {
   PropDef p = prop(std::move(className), "ClickStepClip", 560, 300, colour::fixture, {std::move(before), std::move(after)});
-  p.children = {tapChild(child, 0, 90, "look closer", 1, 1)};
+  p.children = {look.tapChild(child, 0, 90, "look closer", 1, 1)};
   return tapStep(p, 1, std::move(child), {std::move(flag)}, 2);
 }
 
@@ -40,7 +24,7 @@ PropDef bottle() {
   PropDef p = prop("ip_1711", "ShakeClip", 520, 320, colour::fixture,
                    {"a bottle, corked: tap it or shake the device", "bottle shaking", "bottle shaking",
                     "bottle shaking", "bottle shaking", "bottle: the cork is out"});
-  p.children = {tapChild("shapp", 0, 90, "pull the cork", 1, 1), pieceChild(4, 0, 90, 6, 6)};
+  p.children = {look.tapChild("shapp", 0, 90, "pull the cork", 1, 1), pieceChild(4, 0, 90, 6, 6)};
   on(p, 1, {click("shapp", {set("ph1"), go(6)})});
   for (int f = 2; f <= 5; ++f) on(p, f, {step(f + 1, 1000.0 / 60)});
   return on(p, 6, {call("shakkingre"), collectPiece(4)});
@@ -49,7 +33,7 @@ PropDef bottle() {
 PropDef hook() {
   PropDef p = prop("yhtu_1731", "UseTargetClip", 420, 260, colour::fixture,
                    {"a hook box, locked", "the hook box opening", "the hook box: open"});
-  p.children = {itemChild(13, 0, 60, "take", 3, 3)};
+  p.children = {look.itemChild(13, 0, 60, 3, 3)};
   on(p, 2, {step(3)});
   return on(p, 3, {pickup(13), blockerOff()});
 }
@@ -58,18 +42,9 @@ PropDef hook() {
 PropDef hookPanel() {
   PropDef p = prop("yikj_1730", "ExaminePanel", layout::kPanelW, layout::kPanelH, colour::panel, {""});
   p.script.clear();  // no stop: the panel has one frame
-  p.children = {boxAt("title", -90, -layout::kPanelH / 2 + 35, 520, 34, colour::panel, "item 6 - a hook box"),
-                place("object6", "yhtu_1731", -120, 30), targetChild(3, 250, 30, "keyhole: use here")};
+  p.children = {panelTitle("item 6 - a hook box"),
+                place("object6", "yhtu_1731", -120, 30), look.targetChild(3, 250, 30, "keyhole: use here")};
   return on(p, 1, {useTarget(3)});
-}
-
-Actions showOrSpend(int item, const std::string& taken, const std::string& guard) {
-  return {when({isnt(taken)}, {showIcon(item)}), when({is(taken), isnt(guard)}, {set(guard), consume(item)})};
-}
-
-Actions concat(Actions a, const Actions& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 }  // namespace

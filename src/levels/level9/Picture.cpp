@@ -3,12 +3,9 @@
 
 #include "levels/level9/Layout.h"
 #include "levels/level9/Parts.h"
-#include "props/Kinds.h"
 #include "props/SceneClip.h"
 
 namespace levels::level9 {
-
-using namespace engine;
 
 namespace {
 
@@ -70,12 +67,12 @@ PropDef picture() {
   }
   auto add = [&p](ChildDef c) { p.children.push_back(std::move(c)); };
   add(seenAt(place("dustt", "Symbol2copy19_1605", 0, 0), at(1), 420, 330));
-  add(seenAt(targetChild(1, 0, 0, "dust: use here"), at(1), 800, 330));
+  add(seenAt(look.targetChild(1, 0, 0, "dust: use here"), at(1), 800, 330));
   add(lockAt("Vorlapuz6", "Vorlapuz6", 2, 573.5, 300));
   add(seenAt(place("mirrorfr", "Symbol18copy7_1623", 0, 0), wide(2), 920, 330));
   add(seenAt(place("heater", "Symbol15copy5_1646", 0, 0), at(3), 573.5, 240));
   for (int k = 1; k <= 3; ++k)
-    add(seenAt(targetChild(4 + k, 0, 0, "place " + std::to_string(k) + ": use here"), at(3), 393.5 + (k - 1) * 180, 450));
+    add(seenAt(look.targetChild(4 + k, 0, 0, "place " + std::to_string(k) + ": use here"), at(3), 393.5 + (k - 1) * 180, 450));
   add(lockAt("Vorlapuz1", "Vorlapuz1", 4, 573.5, 220));
   add(seenAt(place("boxCup", "numberBox_8", 0, 0), at(4), 573.5, 450));
   add(lockAt("Vorlapuz3", "Vorlapuz3", 5, 573.5, 220));
@@ -84,21 +81,21 @@ PropDef picture() {
   add(lockAt("VorlaSwap", "VorlaSwap", 7, 573.5, 220, 0.9));
   add(seenAt(place("cupboard", "ADFzsdgf_1523", 0, 0), at(7), 573.5, 450));
   add(seenAt(place("lampp", "Symbol12copy13_1593", 0, 0), at(8), 420, 320));
-  add(seenAt(targetChild(4, 0, 0, "lamp: use here"), at(8), 800, 320));
+  add(seenAt(look.targetChild(4, 0, 0, "lamp: use here"), at(8), 800, 320));
   add(lockAt("Vorlapuz4", "Vorlapuz4", 9, 573.5, 220));
   add(seenAt(place("pastebox", "Symbol3copy21_1553", 0, 0), at(9), 573.5, 450));
   add(lockAt("Vorlapuz2", "Vorlapuz2", 10, 573.5, 300));
   add(seenAt(place("washcup", "Symbol16copy_1609", 0, 0), wide(10), 950, 330));
-  add(seenAt(itemChild(1, 0, 0, "take"), at(11), 573.5, 329.5));
+  add(seenAt(look.itemChild(1, 0, 0), at(11), 573.5, 329.5));
   add(seenAt(place("glowCup", "Symbol22copy14_1629", 0, 0), at(12), 470, 320));
-  add(seenAt(targetChild(9, 0, 0, "cup: use here"), at(12), 960, 320));
+  add(seenAt(look.targetChild(9, 0, 0, "cup: use here"), at(12), 960, 320));
   add(lockAt("Vorlapuz5", "Vorlapuz5", 13, 573.5, 300, 0.85));
   add(seenAt(place("escapeway", "Symbol19copy6_1606", 0, 0), at(14), 450, 330, 0.6));
-  add(seenAt(targetChild(8, 0, 0, "door: use here"), at(14), 800, 320));
+  add(seenAt(look.targetChild(8, 0, 0, "door: use here"), at(14), 800, 320));
   add(lockAt("VorlaSwaP1", "VorlaSwaP1", 15, 573.5, 220, 0.9));
   add(seenAt(place("swapPuz", "Symbol6copy15_1530", 0, 0), at(15), 573.5, 450));
   add(seenAt(place("mattes", "Symbol13copy10_1538", 0, 0), at(16), 573.5, 320));
-  add(seenAt(itemChild(4, 0, 0, "take"), at(17), 573.5, 329.5));
+  add(seenAt(look.itemChild(4, 0, 0), at(17), 573.5, 329.5));
   props::sceneClip(p, {props::scenePickup(1), props::scenePickup(4), props::sceneTarget(1), props::sceneTarget(4),
                        props::sceneTarget(5), props::sceneTarget(6), props::sceneTarget(7), props::sceneTarget(9),
                        props::sceneTarget(8)});

@@ -1,21 +1,14 @@
 // Room 9's use rules, clean-ups, shake sensor and exit function. No use rule asks for an ad.
 
-#include "engine/Recipes.h"
+#include "levels/common/Tables.h"
 #include "levels/level9/Parts.h"
 
 namespace levels::level9 {
 
-using namespace engine;
-
 namespace {
 
 UseRuleDef rule(int item, int target, Actions effects, std::vector<Cond> when = {}) {
-  UseRuleDef r;
-  r.item = item;
-  r.target = target;
-  r.effects = std::move(effects);
-  r.when = std::move(when);
-  return r;
+  return {item, target, std::move(effects), false, std::move(when)};
 }
 
 const std::string kPicture = "baseImage.";

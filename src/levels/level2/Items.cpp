@@ -1,9 +1,7 @@
-#include "levels/level2/Room2Parts.h"
-#include "props/Kinds.h"
+#include "levels/level2/Layout.h"
+#include "levels/level2/Parts.h"
 
 namespace levels::level2 {
-
-using namespace engine;
 
 namespace {
 
@@ -36,22 +34,6 @@ PropDef stateIcon(const std::string& className, int item, std::vector<std::strin
 }  // namespace
 
 std::string itemName(int item) { return item >= 1 && item <= 23 ? kItemNames[item] : "?"; }
-
-ChildDef pickupAt(int item, double x, double y, double w, double h) {
-  return piece("object" + std::to_string(item), x, y,
-               centred(w, h, 0xFFE08A, "take: " + std::to_string(item) + " " + itemName(item)));
-}
-
-ChildDef buttonAt(const std::string& name, const std::string& caption, double x, double y, double w, double h,
-                  int first, int last) {
-  return piece(name, x, y, centred(w, h, 0x9ED8FF, caption), first, last);
-}
-
-ChildDef targetAt(int number, const std::string& caption, double x, double y, double w, double h, int first,
-                  int last) {
-  return piece("hitobj" + std::to_string(number), x, y, centred(w, h, 0xC8F7C5, "use on: " + caption), first,
-               last);
-}
 
 void addItems(RoomDef& r) {
   for (int n = 1; n <= 23; ++n) {

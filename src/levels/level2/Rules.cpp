@@ -1,8 +1,7 @@
-#include "levels/level2/Room2Parts.h"
+#include "levels/level2/Layout.h"
+#include "levels/level2/Parts.h"
 
 namespace levels::level2 {
-
-using namespace engine;
 
 namespace {
 

@@ -1,15 +1,7 @@
-#include "levels/level2/Room2Parts.h"
-#include "props/Kinds.h"
+#include "levels/level2/Layout.h"
+#include "levels/level2/Parts.h"
 
 namespace levels::level2 {
-
-using namespace engine;
-using props::copiesTaken;
-using props::holds;
-using props::on;
-using props::prop;
-using props::tapStep;
-using props::timedRun;
 
 namespace {
 

@@ -1,19 +1,13 @@
-#include "levels/level2/Room2Parts.h"
+#include "levels/level2/Layout.h"
+#include "levels/level2/Parts.h"
 
 namespace levels::level2 {
-
-using namespace engine;
 
 namespace {
 
 PuzzleDef dialLock(const std::string& className, int dials, std::vector<std::string> symbols, const std::string& openFlag,
                    const std::string& cleanupFunction, const std::string& successView) {
-  PuzzleDef p;
-  p.className = className;
-  p.kind = "DialLock";
-  p.prefix = "z";
-  p.count = dials;
-  p.frames = static_cast<int>(symbols.size());
+  PuzzleDef p = puzzleOf("DialLock", className, "z", dials, static_cast<int>(symbols.size()));
   p.captions = std::move(symbols);
   p.openFlag = openFlag;
   p.armGuard = false;  // room 2's locks arm whatever their flag says
@@ -26,7 +20,7 @@ PuzzleDef dialLock(const std::string& className, int dials, std::vector<std::str
 
 }  // namespace
 
-void addPuzzles(RoomDef& r) {
+void addLocks(RoomDef& r) {
   const std::vector<std::string> colours = {"red", "yellow", "blue"};
   const std::vector<std::string> three = {"1", "2", "3"};
   const std::vector<std::string> eight = {"1", "2", "3", "4", "5", "6", "7", "8"};
@@ -43,12 +37,7 @@ void addPuzzles(RoomDef& r) {
   lock4.record = "pusharr1";
   r.puzzles = {lock1, lock2, lock3, lock4};
 
-  PuzzleDef swap;
-  swap.className = "swap";
-  swap.kind = "SwapPuzzle";
-  swap.prefix = "r";
-  swap.count = 3;
-  swap.frames = 3;
+  PuzzleDef swap = puzzleOf("SwapPuzzle", "swap", "r", 3, 3);
   swap.captions = {"moon", "sun", "star"};
   swap.start = {1, 2, 3};
   swap.target = {3, 1, 2};

@@ -1,28 +1,20 @@
 #include "levels/level2/Level2.h"
-#include "levels/level2/Room2Parts.h"
+
+#include "levels/common/Tables.h"
+#include "levels/level2/Parts.h"
 
 namespace levels::level2 {
-
-using namespace engine;
 
 namespace {
 
 void addFlags(RoomDef& r) {
-  auto more = [&r](std::vector<std::string> names) {
-    r.flags.insert(r.flags.end(), names.begin(), names.end());
-  };
-  more(names("ph", 1, 16));
-  more(names("phvar", 1, 3));
-  more(names("use", 1, 13));
-  more(names("symbolc", 1, 3));
-  more({"opencolor", "openShampoo", "openSymbol", "openpaste", "opendust", "openmachine", "opensoap"});
-  more({"a11", "a13", "a17", "a23", "a18", "a19", "a20"});
-  more(names("fr", 1, 4));
-  more({"moble", "shake"});
+  r.flags = joined({names("ph", 1, 16), names("phvar", 1, 3), names("use", 1, 13), names("symbolc", 1, 3),
+                    {"opencolor", "openShampoo", "openSymbol", "openpaste", "opendust", "openmachine", "opensoap"},
+                    {"a11", "a13", "a17", "a23", "a18", "a19", "a20"}, names("fr", 1, 4), {"moble", "shake"}});
   r.counters = {"cnt"};
   r.records = {
-      {"pusharr", names("arrbool", 1, 3), "cl1", names("cn", 1, 3)},    // the tubes
-      {"pusharr1", names("arrbol", 1, 3), "ccl1", names("ccn", 1, 3)},  // the soaps
+      orderRecord("pusharr", "arrbool", "cl1", "cn"),    // the tubes
+      orderRecord("pusharr1", "arrbol", "ccl1", "ccn"),  // the soaps
   };
 }
 
@@ -71,37 +63,26 @@ void addCollectSteps(RoomDef& r) {
   }
 }
 
-std::shared_ptr<const RoomDef> build() {
-  auto r = std::make_shared<RoomDef>();
-  r->className = "level2";
-  r->level = 2;
-  r->itemCount = 23;
-  r->startDelayMs = 100;
-  r->stepDelayMs = 300;
-  r->tilt = true;
+RoomDef build() {
+  RoomDef room = newRoom(2, 23);
+  room.startDelayMs = 100;
+  room.stepDelayMs = 300;
+  room.tilt = true;
   // The shoe in item 22's panel moves on by tilts while its panel is open.
-  r->tiltStep = {when({is("moble"), frameIn("panel9_mc.shoe", 2, 5)}, {nextFrame("panel9_mc.shoe")})};
-  addFlags(*r);
-  r->zoomarr = {"", "s1", "s4", "s3", "s21", "s23", "s22", "s8", "s9", "s5", "s7", "s24", "s13", "s27", "s19", "s31"};
-  r->shortcuts = {
+  room.tiltStep = {when({is("moble"), frameIn("panel9_mc.shoe", 2, 5)}, {nextFrame("panel9_mc.shoe")})};
+  room.zoomarr = {"", "s1", "s4", "s3", "s21", "s23", "s22", "s8", "s9", "s5", "s7", "s24", "s13", "s27", "s19", "s31"};
+  room.shortcuts = {
       {"hita1", "s6", "openSymbol", {goTo("cupboard.symbol1", 2)}},
       {"hita2", "s11", "openpaste", {goTo("cupboard.symbol2", 2)}},
       {"hita3", "s25", "opensoap", {goTo("cloth.draw", 2)}},
   };
-  addRestoreGroups(*r);
-  addCleanups(*r);
-  addCollectSteps(*r);
-  addItems(*r);
-  addProps(*r);
-  addPuzzles(*r);
-  addViews(*r);
-  addUseRules(*r);
-  addPanels(*r);
-  return r;
+  addParts(room, {addFlags, addRestoreGroups, addCleanups, addCollectSteps, addItems, addProps, addLocks, addViews,
+                  addUseRules, addPanels});
+  return room;
 }
 
 }  // namespace
 
-std::shared_ptr<const RoomDef> roomDef() { return build(); }
+std::shared_ptr<const RoomDef> roomDef() { return builtOnce<build>(); }
 
 }  // namespace levels::level2

@@ -1,8 +1,7 @@
-#include "levels/level2/Room2Parts.h"
+#include "levels/level2/Layout.h"
+#include "levels/level2/Parts.h"
 
 namespace levels::level2 {
-
-using namespace engine;
 
 namespace {
 
@@ -46,16 +45,6 @@ Actions groups(std::vector<std::string> names) {
   Actions out;
   for (auto& n : names) out.push_back(call(n));
   return out;
-}
-
-Actions concat(Actions a, const Actions& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-std::vector<ChildDef> concat(std::vector<ChildDef> a, const std::vector<ChildDef>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 ViewDef pickupView(const std::string& label, const std::string& title, int item) {
