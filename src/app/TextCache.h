@@ -36,7 +36,7 @@ class TextCache {
   // What the cache keeps at most, beyond what the frame just drawn used.
   static constexpr size_t kMostTextures = 600;
   static constexpr size_t kMostTextureBytes = size_t{32} << 20;
-  static constexpr size_t kMostFonts = 8;
+  static constexpr size_t kMostFonts = 24;  // a zoom asks for new sizes every frame, and a font costs more to open than a text to make
 
   // A run of frames (the window) may make at most this many textures a frame (0: no limit, every
   // text at its own size, as screenshots want). Past that, and while a text's size keeps changing
