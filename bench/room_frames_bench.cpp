@@ -22,6 +22,7 @@ struct Row {
   std::string room, what;
   bench::FrameFigures figures;
   double residentMiB = -1;
+  bool reference = false;  // not a frame a player sees: no goal
 };
 
 std::string walkthroughOf(int level) {
@@ -92,7 +93,8 @@ void print(const std::vector<Row>& rows) {
     char resident[16] = "-";
     if (r.residentMiB >= 0) std::snprintf(resident, sizeof resident, "%.1f", r.residentMiB);
     std::printf("%-8s %-34s %6.0f %7.1f %10.1f %10.1f %6.2fx %5s %9s%s\n", r.room.c_str(), r.what.c_str(), f.primitives,
-                f.texturesMade, f.gameUs, f.floorUs, f.ratio(), f.samePicture ? "yes" : "NO", resident, f.ratio() > kGoal ? "  above the goal" : "");
+                f.texturesMade, f.gameUs, f.floorUs, f.ratio(), f.samePicture ? "yes" : "NO", resident,
+                r.reference ? "  (for reference)" : f.ratio() > kGoal ? "  above the goal" : "");
     if (!f.problem.empty()) std::printf("         %s\n", f.problem.c_str());
   }
   std::printf("\ngoal: every ratio at most %.1fx. prims: drawing calls per frame; new tex: text textures made per\n"
@@ -141,8 +143,10 @@ int main(int argc, char** argv) {
       rows.push_back(steadyRow(source, home ? home->label : "", "Panorama home view", canvas));
     if (wanted(source.level, "Panorama zoom in, settle, out"))
       rows.push_back(cycleRow(source, &bench::panoramaZoom, "Panorama zoom in, settle, out", canvas));
-    if (wanted(source.level, "Panorama zoom, every text exact"))
+    if (wanted(source.level, "Panorama zoom, every text exact")) {
       rows.push_back(cycleRow(source, &bench::panoramaZoom, "Panorama zoom, every text exact", exactCanvas));
+      rows.back().reference = true;
+    }
   }
   for (const bench::RoomSource& source : rooms) {
     const auto probe = bench::startedRoom(source);

@@ -5,6 +5,7 @@
 // most 1.2x. Then the same view standing still, where the window should draw no frame at all.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr double kSeconds = 3;
+constexpr double kSeconds = 2;
+constexpr int kRounds = 3;
 constexpr double kStillSeconds = 2;
 constexpr double kGoal = 1.2;
 
@@ -28,8 +30,14 @@ struct Row {
   double gameServer = 0, floorServer = 0;         // and the X server's
   long stillFrames = -1;
   double stillCpu = 0;
-  double ratio() const { return floorCpu > 0 ? gameCpu / floorCpu : 0; }
+  double pairedRatio = 0;  // the median of the rounds' game / floor
+  double ratio() const { return pairedRatio; }
 };
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
 
 double nowMs() {
   return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -74,32 +82,47 @@ Row measure(const bench::RoomSource& source, bench::TapCycle (*cycleOf)(enginete
   row.renderer = window.rendererName();
   window.run(cycle.periodMs / 1000 + 0.3);  // the window mapped, the first period played
 
-  long frames = window.framesDrawn();
-  double cpu = bench::processCpuMs(), server = display.serverCpuMs();
-  window.run(kSeconds);
-  row.gameCpu = (bench::processCpuMs() - cpu) / kSeconds;
-  row.gameServer = (display.serverCpuMs() - server) / kSeconds;
-  row.gameFps = (window.framesDrawn() - frames) / kSeconds;
-
   {
     bench::Recording rec;  // one period, as the window drew it
     window.run(cycle.periodMs / 1000);
     rec.stop();
-    if (rec.frames().empty() || row.gameFps <= 0) {
+    if (rec.frames().empty()) {
       row.problem = "no frame drawn";
       return row;
     }
-    cpu = bench::processCpuMs();
-    server = display.serverCpuMs();
-    floorLoop(rec.frames(), row.gameFps, kSeconds);
-    row.floorCpu = (bench::processCpuMs() - cpu) / kSeconds;
-    row.floorServer = (display.serverCpuMs() - server) / kSeconds;
+    // Paired rounds, the game then the floor at the frame rate the game just drew: the load of
+    // the machine moves between rounds more than within one.
+    std::vector<double> game, floor, ratios, fps, gameServer, floorServer;
+    for (int r = 0; r < kRounds; ++r) {
+      const long frames = window.framesDrawn();
+      double cpu = bench::processCpuMs(), server = display.serverCpuMs();
+      window.run(kSeconds);
+      game.push_back((bench::processCpuMs() - cpu) / kSeconds);
+      gameServer.push_back((display.serverCpuMs() - server) / kSeconds);
+      fps.push_back((window.framesDrawn() - frames) / kSeconds);
+      if (fps.back() <= 0) {
+        row.problem = "no frame drawn";
+        return row;
+      }
+      cpu = bench::processCpuMs();
+      server = display.serverCpuMs();
+      floorLoop(rec.frames(), fps.back(), kSeconds);
+      floor.push_back((bench::processCpuMs() - cpu) / kSeconds);
+      floorServer.push_back((display.serverCpuMs() - server) / kSeconds);
+      ratios.push_back(game.back() / floor.back());
+    }
+    row.gameCpu = median(game);
+    row.floorCpu = median(floor);
+    row.gameFps = median(fps);
+    row.gameServer = median(gameServer);
+    row.floorServer = median(floorServer);
+    row.pairedRatio = median(ratios);
   }
 
   f->stage.cancel(handle);
   window.run(cycle.periodMs / 1000 + 0.5);  // the last period ends, the last frame is drawn
-  frames = window.framesDrawn();
-  cpu = bench::processCpuMs();
+  const long frames = window.framesDrawn();
+  const double cpu = bench::processCpuMs();
   window.run(kStillSeconds);
   row.stillFrames = window.framesDrawn() - frames;
   row.stillCpu = (bench::processCpuMs() - cpu) / kStillSeconds;

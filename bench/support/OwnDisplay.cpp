@@ -2,7 +2,6 @@
 
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,17 +14,24 @@ namespace bench {
 
 OwnDisplay::OwnDisplay() {
   if (std::getenv("DISPLAY") || access("/usr/bin/Xvfb", X_OK) != 0) return;
-  const std::string display = ":" + std::to_string(90 + getpid() % 9);
+  int fds[2];
+  if (pipe(fds) != 0) return;
   pid_ = fork();
   if (pid_ == 0) {
-    execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+    close(fds[0]);
+    // The server picks a free display and writes its number: no clash with other servers.
+    const std::string fd = std::to_string(fds[1]);
+    execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
           static_cast<char*>(nullptr));
     _exit(127);
   }
-  const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-  struct stat st{};
-  for (int i = 0; i < 100 && stat(socket.c_str(), &st) != 0; ++i) usleep(20000);
-  setenv("DISPLAY", display.c_str(), 1);
+  close(fds[1]);
+  std::string number;
+  char c;
+  while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) return;  // it did not start: no display
+  setenv("DISPLAY", (":" + number).c_str(), 1);
 }
 
 OwnDisplay::~OwnDisplay() {
