@@ -4,6 +4,7 @@
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
 #include "levels/level3/Level3.h"
+#include "levels/level4/Level4.h"
 #include "levels/level5/Level5.h"
 #include "levels/level6/Level6.h"
 #include "levels/level7/Level7.h"
@@ -14,7 +15,7 @@
 namespace levels {
 
 std::vector<std::shared_ptr<const engine::RoomDef>> builtInRooms() {
-  return {level1::roomDef(), level2::roomDef(), level3::roomDef(), level5::roomDef(),
+  return {level1::roomDef(), level2::roomDef(), level3::roomDef(), level4::roomDef(), level5::roomDef(),
           level6::roomDef(), level7::roomDef(), level8::roomDef(), level9::roomDef()};
 }
 

@@ -21,6 +21,7 @@
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
 #include "levels/level3/Level3.h"
+#include "levels/level4/Level4.h"
 #include "levels/level5/Level5.h"
 #include "levels/level6/Level6.h"
 #include "levels/level7/Level7.h"
@@ -49,6 +50,7 @@ const RoomTables kRooms[] = {
     {"level1", levels::level1::roomDef},
     {"level2", levels::level2::roomDef},
     {"level3", levels::level3::roomDef},
+    {"level4", levels::level4::roomDef},
     {"level5", levels::level5::roomDef},
     {"level6", levels::level6::roomDef},
     {"level7", levels::level7::roomDef},

@@ -1,0 +1,116 @@
+// The props inside room 4's examine panels: what each frame shows and does. They keep their
+// frames for the room's life; the panel closes send some of them back to their end frames.
+
+#include "levels/level4/Layout.h"
+#include "levels/level4/Parts.h"
+
+namespace levels::level4 {
+
+namespace {
+
+constexpr double kW = 560, kH = 380;  // inside an 860 x 560 panel, below its title
+constexpr double kPartY = 60;
+
+// Frames first..last of a run, all showing the same look.
+void during(std::vector<std::string>& looks, int first, int last, const std::string& look) {
+  for (int f = first; f <= last; ++f) looks[f - 1] = look;
+}
+
+// The teddy: turned over it shows a seam; the knife opens it in two steps and bares the note.
+PropDef teddy() {
+  std::vector<std::string> looks(5);
+  looks[0] = "teddy bear";
+  looks[1] = "teddy bear - a seam on its back";
+  during(looks, 3, 4, "cutting the seam");
+  looks[4] = "teddy bear - seam open, a note inside";
+  PropDef p = fixture("bfdgfghhdtfh_361", "UseTargetClip", kW, kH, looks, 5);
+  parts(p, {look.tapChild("teddy1", 0, kPartY, "turn the teddy over", 1, 1),
+            look.targetChild(5, 0, kPartY, "use an item on the seam", 2, 2),
+            look.itemCalled(11, 0, kPartY, itemName(11), 5, 5)});
+  tapStep(p, 1, "teddy1", {"ph4"}, 2);
+  on(p, 2, {useTarget(5)});
+  timedRun(p, 3, 5);
+  on(p, 5, {blockerOff(), pickup(11)});
+  return p;
+}
+
+// The soap, washed with the sponge in eight steps, shows its number: clue 2, on its icon.
+PropDef soap() {
+  std::vector<std::string> looks(11);
+  looks[0] = "a bar of soap";
+  during(looks, 2, 9, "washing the soap");
+  looks[9] = "soap - washed, its number is on it now";
+  looks[10] = "soap - turned over";
+  PropDef p = fixture("vfsdgsdg_365", "OrderClue", kW, kH, looks, 10);
+  parts(p, {look.targetChild(1, 0, kPartY, "use an item on the soap", 1, 1),
+            look.tapChild("ssoap", 0, kPartY, "turn the soap over", 10, 10)});
+  on(p, 1, {useTarget(1)});
+  timedRun(p, 2, 10);
+  on(p, 10, {blockerOff(), recordClue("pusharr", 2, "@inventory.obj2.txt_mc2")});
+  tapStep(p, 10, "ssoap", {}, 11);
+  return p;
+}
+
+// The paper, rubbed with the pencil, shows writing and its number: clue 3, on its icon.
+PropDef paper() {
+  std::vector<std::string> looks(7);
+  looks[0] = "a blank paper";
+  during(looks, 2, 5, "rubbing the pencil over it");
+  looks[5] = "paper - writing shows, its number is on it now";
+  looks[6] = "paper - read";
+  PropDef p = fixture("fdsfsr_369", "OrderClue", kW, kH, looks, 6);
+  parts(p, {look.targetChild(3, 0, kPartY, "use an item on the paper", 1, 1),
+            look.tapChild("sicer", 0, kPartY, "read the writing", 6, 6)});
+  on(p, 1, {useTarget(3)});
+  timedRun(p, 2, 6);
+  on(p, 6, {blockerOff()});
+  tapStep(p, 6, "sicer", {}, 7);
+  on(p, 6, {recordClue("pusharr", 3, "@inventory.obj3.txt_mc3")});
+  return p;
+}
+
+// The towel: the scissors open its hem in five steps and bare the drawer's code.
+PropDef towel() {
+  std::vector<std::string> looks(8);
+  looks[0] = "a towel with a thick hem";
+  during(looks, 2, 6, "cutting the hem");
+  looks[6] = "towel - stitched in the hem: 3 1 2";
+  looks[7] = "towel - folded";
+  PropDef p = fixture("dgdhgudijd_373", "UseTargetClip", kW, kH, looks, 7);
+  parts(p, {look.targetChild(4, 0, kPartY, "use an item on the hem", 1, 1),
+            look.tapChild("towels", 0, kPartY, "fold the towel", 7, 7)});
+  on(p, 1, {useTarget(4)});
+  timedRun(p, 2, 7);
+  on(p, 7, {blockerOff()});
+  tapStep(p, 7, "towels", {}, 8);
+  on(p, 7, {set("openclue")});
+  return p;
+}
+
+// The note from the teddy: unfolded, it gives the order of the toolbox's buttons.
+PropDef note() {
+  PropDef p = fixture("asfsdf_381", "ClickStepClip", kW, kH, {"a folded note", "the note: green, red, yellow, blue"}, 2,
+                      colour::clue);
+  parts(p, {look.tapChild("numclue1", 0, kPartY, "unfold the note", 1, 1)});
+  tapStep(p, 1, "numclue1", {"numclues", "phn"}, 2);
+  return p;
+}
+
+// The toolbox: under its lid four buttons, pressed in the note's order, open it.
+PropDef toolbox() {
+  PropDef p = fixture("dgyewftydqwdeed_377", "ClickStepClip", 640, 400,
+                      {"toolbox - lid shut", "toolbox - buttons under the lid", "toolbox - open"}, 3);
+  parts(p, {look.tapChild("tool1", 0, kPartY, "lift the lid", 1, 1), place("puz", "puzzle43", 0, kPartY, 2, 2),
+            look.itemCalled(12, 0, kPartY, itemName(12), 3, 3)});
+  tapStep(p, 1, "tool1", {"ph6"}, 2);
+  holds(p, 3, {12});
+  return p;
+}
+
+}  // namespace
+
+void addPanelProps(RoomDef& room) {
+  for (const PropDef& p : {teddy(), soap(), paper(), towel(), note(), toolbox()}) room.props.push_back(p);
+}
+
+}  // namespace levels::level4
