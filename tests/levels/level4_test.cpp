@@ -1,9 +1,10 @@
-// Room 4: the boxes that hold one brush among them, the symbol lock read before every clue is
-// found, the door, and the layout of every view and panel.
+// Room 4: its walkthroughs, the boxes that hold one brush among them, the symbol lock read before
+// every clue is found, the door, and the layout of every view and panel.
 
 #include <gtest/gtest.h>
 
 #include "engine/Recipes.h"
+#include "engine/ScriptPlayer.h"
 #include "levels/Reachable.h"
 #include "levels/Readable.h"
 #include "levels/level4/Level4.h"
@@ -11,6 +12,19 @@
 namespace {
 
 using enginetest::RoomFixture;
+
+TEST(Level4, WalkthroughPlaysToTheEscape) {
+  RoomFixture f(levels::level4::roomDef());
+  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level4.script"), "");
+  EXPECT_EQ(f.shell->scoreCalls, 1);
+  EXPECT_EQ(f.shell->incCalls, 1);
+}
+
+TEST(Level4, OtherOrdersPlayToTheEscape) {
+  RoomFixture f(levels::level4::roomDef());
+  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level4_orders.script"), "");
+  EXPECT_EQ(f.shell->scoreCalls, 1);
+}
 
 // Room 4 started, with what a test needs at hand.
 struct Room4 : RoomFixture {
