@@ -1,12 +1,13 @@
 # Two commands do all the set-up on a fresh Debian 12 machine: `make play` and `make test`.
 BUILD     ?= build
 JOBS      ?= $(shell nproc)
-# clang with its sanitizer runtimes builds the package fuzzer; xvfb gives the idle benchmark a display.
+# clang with its sanitizer runtimes builds the package fuzzer; xvfb gives the idle benchmark and the
+# window test a display; libx11-dev lets the window ask the X server what SDL cannot tell.
 DEB_PACKAGES = cmake g++ make pkg-config \
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
   libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev \
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core nginx-light \
-  clang libclang-rt-dev xvfb
+  clang libclang-rt-dev xvfb libx11-dev
 CMAKE_FLAGS ?=
 
 .PHONY: all deps build play test bench clean content serve shots

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/NativeWindow.h"
 #include "app/PngFile.h"
 #include "app/SceneDigest.h"
 
@@ -265,10 +266,7 @@ void WindowRunner::key(const SDL_KeyboardEvent& k, bool down) {
   }
   const bool alt = (k.keysym.mod & KMOD_ALT) != 0;
   if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
-    if (k.repeat) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    mustDraw_ = true;
+    if (!k.repeat) toggleFullScreen();
     return;
   }
   if (code == SDLK_F12) {
@@ -293,6 +291,31 @@ void WindowRunner::key(const SDL_KeyboardEvent& k, bool down) {
     default:
       break;
   }
+}
+
+// Full screen as the window manager gives it. With none to give it (a bare X server), SDL would
+// record a full-screen size the window never gets and draw the stage cut off; the window then
+// covers the display itself, and goes back to its place, so it always has the size SDL draws at.
+void WindowRunner::toggleFullScreen() {
+  mustDraw_ = true;
+  if (coversDisplay_) {
+    coversDisplay_ = false;
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (full || native::hasWindowManager(window_)) {
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  coversDisplay_ = true;
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
 }
 
 void WindowRunner::feedTilt() {

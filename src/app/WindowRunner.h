@@ -28,6 +28,7 @@ class WindowRunner {
 
   bool ended() const { return quit_; }  // the window was closed or the game quit
   long framesDrawn() const { return framesDrawn_; }
+  SDL_Window* window() const { return window_; }
   const std::string& rendererName() const { return rendererName_; }
 
  private:
@@ -38,6 +39,7 @@ class WindowRunner {
   void setActive(bool active);
   void updateCursor(stage::Point p);
   void feedTilt();
+  void toggleFullScreen();
   void drawFrame(uint64_t digest);  // digest: of the stage as drawn
   void saveScreenshot();
 
@@ -60,6 +62,8 @@ class WindowRunner {
   bool active_ = true;
   bool inBackground_ = false;
   bool sensorUpdate_ = false;
+  bool coversDisplay_ = false;  // full screen made by moving the window itself (no window manager)
+  SDL_Rect windowed_{};         // where the window was before it covered the display
   uint64_t drawnRevision_ = 0;
   uint64_t drawnDigest_ = 0;
   long framesDrawn_ = 0;
