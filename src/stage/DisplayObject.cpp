@@ -209,6 +209,10 @@ void DisplayObject::dispatch(Event& event) {
   }
 }
 
-std::optional<std::string> DisplayObject::field(const std::string&) const { return std::nullopt; }
+// Every object answers whether it glows (a selected item, a lit tile).
+std::optional<std::string> DisplayObject::field(const std::string& name) const {
+  if (name == "glow") return std::string(filters.empty() ? "false" : "true");
+  return std::nullopt;
+}
 
 }  // namespace stage

@@ -81,7 +81,8 @@ class Stage {
   void deactivate();
   void accelerometer(double x, double y, double z);
 
-  // Resolves a dotted path ("bgClip.inventory.obj4", "ads.close", with "**" for any chain).
+  // Resolves a dotted path ("bgClip.inventory.obj4", "ads.close", with "**" for any chain and
+  // "[frame=3]" or "[glow=true]" for the topmost child that shows so).
   // Paths start at the root; a first segment naming an overlay child starts there.
   DisplayObject* find(const std::string& path) const;
 

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "stage/Clip.h"
 #include "stage/Stage.h"
 
 namespace stage {
@@ -22,6 +23,22 @@ DisplayObject* topDown(DisplayObject* obj, const Visit& visit) {
   return nullptr;
 }
 
+// A segment "[frame=3]" or "[NAME=VALUE]" picks a child by what it shows: a clip's frame or a
+// named field (a lit tile's "glow"), compared as the driver reads it.
+bool isSelector(const std::string& seg) { return seg.size() > 3 && seg.front() == '[' && seg.back() == ']'; }
+
+bool selects(const DisplayObject& obj, const std::string& seg) {
+  const size_t eq = seg.find('=');
+  if (eq == std::string::npos || eq < 2 || eq + 1 >= seg.size() - 1) return false;
+  const std::string name = seg.substr(1, eq - 1), value = seg.substr(eq + 1, seg.size() - eq - 2);
+  if (name == "frame") {
+    auto* clip = dynamic_cast<const Clip*>(&obj);
+    return clip && std::to_string(clip->currentFrame()) == value;
+  }
+  const auto field = obj.field(name);
+  return field && *field == value;
+}
+
 DisplayObject* resolve(DisplayObject* obj, const Segments& segs, size_t i) {
   if (i == segs.size()) return obj;
   if (segs[i] == "**") {
@@ -32,8 +49,9 @@ DisplayObject* resolve(DisplayObject* obj, const Segments& segs, size_t i) {
     });
   }
   const auto& kids = obj->children();
+  const bool selector = isSelector(segs[i]);
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if ((*it)->name == segs[i])
+    if (selector ? selects(**it, segs[i]) : (*it)->name == segs[i])
       if (DisplayObject* r = resolve(it->get(), segs, i + 1)) return r;
     if ((*it)->pathTransparent)
       if (DisplayObject* r = resolve(it->get(), segs, i)) return r;

@@ -36,6 +36,13 @@ TEST(Stage, FindByDottedPathsAndStars) {
   auto deepHigh = panel->addChild(named("b"))->addChild(named("c"))->addChild(named("object11"));
   auto outer = panel->addChild(named("d"));  // topmost of all: a match inside a match
   auto innerOfOuter = outer->addChild(named("object12"))->addChild(named("object12"));
+  auto tiles = bg->addChild(named("tiles"));
+  auto s1 = std::make_shared<Clip>("s1", 3);
+  auto s2 = std::make_shared<Clip>("s2", 3);
+  tiles->addChild(s1);
+  tiles->addChild(s2);
+  s1->gotoAndStop(3);
+  s2->filters.push_back(GlowFilter{});
   auto ads = stage.overlay()->addChild(named("ads"));
   auto close = ads->addChild(named("close"));
 
@@ -51,6 +58,14 @@ TEST(Stage, FindByDottedPathsAndStars) {
       {"shell.bgClip", nullptr},  // the root's own name is not part of paths
       {"bgClip.nothing", nullptr},
       {"bgClip..inventory", nullptr},
+      {"bgClip.tiles.[frame=3]", s1.get()},  // a child picked by what it shows
+      {"bgClip.tiles.[frame=1]", s2.get()},
+      {"bgClip.tiles.[glow=true]", s2.get()},
+      {"bgClip.tiles.[glow=false]", s1.get()},
+      {"bgClip.[glow=false].[frame=3]", s1.get()},  // the first that leads on
+      {"bgClip.tiles.[frame=2]", nullptr},
+      {"bgClip.tiles.[frame]", nullptr},
+      {"bgClip.tiles.[=3]", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(stage.find(c.path), c.want) << c.path;
   EXPECT_EQ(obj4->path(), "bgClip.inventory.obj4");

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes room 9's walkthrough scripts by playing the room once through the driver.
 
-The tile swaps start in a random order and the chase board lights its tiles at random; both
-come from the game's seeded random numbers, so a run with the walkthrough's seed sees the same
-orders. This plays such a run, reads the orders as a player sees them, and writes every tap it
-made into the script. Rerun it when the room's layout or the seed changes:
+The tile swaps start in a random order and the chase board lights its tiles at random. The
+script taps those tiles by what they show ("[frame=3]", "[glow=true]"), so it plays under any
+seed; this plays one run and writes every command it gave into the script. Rerun it when the
+room's layout changes:
     tests/walkthroughs/gen/level9_gen.py build/roomescape
 """
 import subprocess, sys, tempfile, os
@@ -89,30 +89,34 @@ class Run:
                 self.tap(f"bgClip.baseImage.{lock}.s{k}")
         self.ad()
 
+    # The swaps and the chase read their random placements through the driver as they go: a
+    # "[frame=N]" or "[glow=true]" path picks the tile that shows it, so the script that this
+    # writes plays under any seed.
     def swap(self, lock, target):
         base = f"bgClip.baseImage.{lock}"
-        moved = False
-        for k in range(1, len(target) + 1):
-            frames = [int(self.get(f"{base}.s{j}.frame")) for j in range(1, len(target) + 1)]
-            if frames[k - 1] == target[k - 1]:
-                continue
-            j = frames.index(target[k - 1]) + 1
-            self.tap(f"{base}.s{k}")
-            self.tap(f"{base}.s{j}")
-            moved = True
-        if not moved:
-            self.tap(f"{base}.s1")  # dealt solved: the first pick tells the lock
+        self.spend_ready_ad()
+        for k, t in enumerate(target, 1):
+            self.tap(f"{base}.s{k}")  # tile k, then the tile showing what belongs there
+            self.tap(f"{base}.[frame={t}]")
         self.ad()
 
+    # A swap may come out right at any of its taps; an interstitial shown there would cover the
+    # taps after it, so one that is ready is spent first, through the options panel.
+    def spend_ready_ad(self):
+        if int(self.ask("device ads.interstitial.ready")) > int(self.ask("device ads.interstitial.shown")):
+            self.lines.append("# An interstitial is ready: spent now, it cannot cover the tiles as they come out right.")
+            self.tap("options")
+            self.tap("ads.close")
+            self.wait(600)
+            self.tap("optionsPanel.closeOp")
+            self.wait(600)
+
     def chase(self):
-        board = "bgClip.baseImage.glowCup.board"
+        board = "bgClip.baseImage.glowCup.board.puz"
         for _ in range(8):
             self.wait(1000)
-            left = self.get(board + ".genarr3").strip("[]").split(",")
-            target = int(left[0])
-            marker = next(k for k in range(1, 10) if self.get(f"{board}.puz.s{k}.frame") == "2")
-            self.tap(f"{board}.puz.s{marker}")
-            self.tap(f"{board}.puz.s{target}")
+            self.tap(f"{board}.[frame=2]")  # the marker, then the lit tile
+            self.tap(f"{board}.[glow=true]")
         self.ad()
 
     def finish(self):
@@ -124,8 +128,8 @@ class Run:
 
 HEADER = """
 # Room 9 from the title page to the final page, as a player plays it: every look closer is a
-# Panorama zoom and the zoom-out button returns. The tile swaps and the chase board follow the
-# seeded random orders; tests/walkthroughs/gen/level9_gen.py wrote this script from a run.
+# Panorama zoom and the zoom-out button returns. The tile swaps and the chase board are played
+# by what their tiles show, under any seed; tests/walkthroughs/gen/level9_gen.py wrote this script.
 wait 3000
 tap play_btn
 wait 100
