@@ -53,7 +53,7 @@ Prop* Room::icon(int item) const { return bar_->icon(item); }
 void Room::declareState() {
   for (const auto& f : def_->flags) { values_[f] = 0; booleans_.insert(f); }
   for (int n = 1; n <= def_->itemCount; ++n) {
-    const std::string taken = def_->engine.takenPrefix + std::to_string(n);
+    const std::string taken = def_->engine.takenFlag(n);
     values_[taken] = 0;
     booleans_.insert(taken);
   }

@@ -44,7 +44,6 @@ class Room : public stage::Clip {
   int value(const std::string& name) const;
   void setValue(const std::string& name, int v);
   bool knows(const std::string& name) const;  // a declared flag or value
-  std::string takenFlag(int item) const { return def_->engine.takenPrefix + std::to_string(item); }
   const std::vector<int>& record(const std::string& name) const;
   void recordClue(const std::string& record, int clue, stage::DisplayObject* field);
 

@@ -83,7 +83,7 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       break;
     case Op::Pickup:
     case Op::HideTaken: {
-      const std::string path = a.path.empty() ? def_->engine.pickupPrefix + std::to_string(a.value) : a.path;
+      const std::string path = a.path.empty() ? def_->engine.pickupName(a.value) : a.path;
       stage::DisplayObject* pickup = resolve(path, context);
       if (!pickup) break;
       const int item = a.value;
@@ -92,11 +92,11 @@ void Room::runOne(const Action& a, stage::Clip& context) {
           pickup->visible = false;
           addfun(item);
         });
-      if (flag(def_->engine.takenPrefix + std::to_string(item))) pickup->visible = false;
+      if (flag(def_->engine.takenFlag(item))) pickup->visible = false;
       break;
     }
     case Op::UseTarget:
-      if (auto* t = resolve(a.path.empty() ? def_->engine.useTargetPrefix + std::to_string(a.value) : a.path, context)) {
+      if (auto* t = resolve(a.path.empty() ? def_->engine.useTargetName(a.value) : a.path, context)) {
         const int n = a.value;
         arm(*t, context, [this, n](stage::Event&) { hitfunction(n); });
       }

@@ -9,7 +9,7 @@ namespace engine {
 
 void Room::addfun(int item) {
   if (item < 1 || item > def_->itemCount) return;
-  setFlag(def_->engine.takenPrefix + std::to_string(item));
+  setFlag(def_->engine.takenFlag(item));
   store(item, true);
 }
 

@@ -11,7 +11,7 @@ class Checker {
  public:
   Checker(const RoomDef& r, const PuzzleKinds* kinds) : r_(r), kinds_(kinds) {
     for (const auto& f : r.flags) flags_.insert(f);
-    for (int n = 1; n <= r.itemCount; ++n) flags_.insert(r.engine.takenPrefix + std::to_string(n));
+    for (int n = 1; n <= r.itemCount; ++n) flags_.insert(r.engine.takenFlag(n));
     for (const auto& c : r.counters) values_.insert(c);
     for (const RecordDef& rec : r.records) {
       records_.insert(rec.name);
@@ -152,9 +152,9 @@ class Checker {
         case Op::Pickup:
         case Op::HideTaken:
           item(a.value, where);
-          child(a.path.empty() ? r_.engine.pickupPrefix + std::to_string(a.value) : a.path);
+          child(a.path.empty() ? r_.engine.pickupName(a.value) : a.path);
           break;
-        case Op::UseTarget: child(a.path.empty() ? r_.engine.useTargetPrefix + std::to_string(a.value) : a.path); break;
+        case Op::UseTarget: child(a.path.empty() ? r_.engine.useTargetName(a.value) : a.path); break;
         case Op::Store: item(a.value, where); break;
         case Op::Click: child(a.path); break;
         case Op::SetFlag:

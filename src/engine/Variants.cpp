@@ -2,6 +2,29 @@
 
 namespace engine {
 
+EngineVariant sixSlotEngine() {
+  EngineVariant v;
+  v.pickupPrefix = "thing";
+  v.takenPrefix = "temp";
+  v.backButton = "bck_btn";
+  v.panelBlocker = "stopPanel";
+  v.panelPrefix = "panelMc";
+  v.panelSuffix = "";
+  v.closePrefix = "closeMc";
+  v.panelInX = 578.75;
+  v.panelInY = 318.65;
+  v.panelOutX = 418;
+  v.panelOutY = 1213;
+  v.panelInMs = 500;
+  v.panelOutMs = 700;
+  v.slots = 6;
+  v.pagedBar = false;
+  v.tapOnClick = true;
+  v.startAtOnce = true;
+  v.stickySelection = true;
+  return v;
+}
+
 EngineVariant storageBarEngine() {
   EngineVariant v;
   v.bar = "storagedevice";

@@ -1,10 +1,18 @@
 #pragma once
 
-// The engine variants other than the standard one, as settings of the one engine.
+// The engine variants, as settings of the one engine.
 
 #include "engine/Vocabulary.h"
 
 namespace engine {
+
+// The standard engine: the variant's defaults.
+inline EngineVariant standardEngine() { return {}; }
+
+// The six-slot engine of room 1: taps on release, pickups "thing"N with taken flags "temp"N, a
+// bar of six slots without pages, a selection that only an icon tap changes, panels named after
+// their item.
+EngineVariant sixSlotEngine();
 
 // The storage-bar engine of rooms 6 to 8: the same bar, pages and compaction under other names
 // ("storagedevice", "stobj"N, "objectId", pickups "thing"N taken as "th"N, use targets

@@ -226,6 +226,10 @@ struct EngineVariant {
   std::string pickupPrefix = "object";  // pickups: prefix + item
   std::string takenPrefix = "n";        // taken flags: prefix + item
   std::string backButton = "backbtn";   // placed on the zoom views unless a room child has the name
+
+  std::string takenFlag(int item) const { return takenPrefix + std::to_string(item); }
+  std::string pickupName(int item) const { return pickupPrefix + std::to_string(item); }
+  std::string useTargetName(int n) const { return useTargetPrefix + std::to_string(n); }
   std::string panelBlocker = "panel_stop";
   std::string panelPrefix = "panel", panelSuffix = "_mc";  // panels: prefix + number + suffix
   std::string closePrefix = "close";                       // their close buttons: prefix + number

@@ -49,10 +49,10 @@ inline PropDef& holds(PropDef& p, int openFrame, const std::vector<int>& items) 
 }
 
 // PickupHolder with an emptied frame: on `openFrame` it offers `item`, and once the item is taken
-// it moves on to frame `emptied`, so that later showings show it empty.
-inline PropDef& emptiedFrame(PropDef& p, int openFrame, int item, int emptied) {
+// (as the room's engine names it) it moves on to frame `emptied`, so later showings show it empty.
+inline PropDef& emptiedFrame(PropDef& p, const engine::EngineVariant& engine, int openFrame, int item, int emptied) {
   holds(p, openFrame, {item});
-  return on(p, openFrame, {engine::when({engine::is("n" + std::to_string(item))}, {engine::go(emptied)})});
+  return on(p, openFrame, {engine::when({engine::is(engine.takenFlag(item))}, {engine::go(emptied)})});
 }
 
 // StateCopy: on `frame`, the copied pickups are hidden once taken, never armed.

@@ -17,8 +17,8 @@ Actions showDigits(const OrderDisplaySettings& s) {
 
 }  // namespace
 
-PropDef& orderDisplay(PropDef& p, const OrderDisplaySettings& s) {
-  const std::string taken = "n" + std::to_string(s.item);
+PropDef& orderDisplay(PropDef& p, const EngineVariant& engine, const OrderDisplaySettings& s) {
+  const std::string taken = engine.takenFlag(s.item);
   on(p, 2, {s.working ? pickup(s.item) : hideTaken(s.item)});
   if (s.emptied) {
     // Going on at once: a view shows the emptied look only from its next showing on.

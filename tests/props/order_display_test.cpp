@@ -41,7 +41,7 @@ std::shared_ptr<RoomDef> displayRoom() {
     for (int k = 1; k <= 3; ++k)
       p.children.push_back(place("d" + std::to_string(k), "digit", (k - 2) * 60, -50, digitFrame, digitFrame));
     p.children.push_back(piece("object7", 0, 50, centred(100, 40, 0xA6E3A1, "item 7"), 2, 2));
-    props::orderDisplay(p, {"rec", {"d1", "d2", "d3"}, 7, working, emptied, "lock"});
+    props::orderDisplay(p, engine::EngineVariant{}, {"rec", {"d1", "d2", "d3"}, 7, working, emptied, "lock"});
     return p;
   };
   r->props = {digit, display("working", true, false), display("copy", false, false),

@@ -9,12 +9,8 @@
 
 namespace engine::package {
 
-const EngineNames& engineNames() {
-  static const EngineNames names{
-      {"inventory", "stop_mc", "panel_stop", "backbtn"},
-      {"prev_inv", "next_inv", "prev_hit", "next_hit"},
-  };
-  return names;
+EngineNames engineNames(const EngineVariant& v) {
+  return {{v.bar, "stop_mc", v.panelBlocker, v.backButton}, {"prev_inv", "next_inv", v.prevBlocker, v.nextBlocker}};
 }
 
 namespace {
@@ -55,11 +51,11 @@ class Checker {
                                  std::to_string(room_.level) + "\", not \"" + room_.className + "\"");
   }
 
-  // As the engine declares them: the flags, "n"+item for each item taken, the counters, and each
+  // As the engine declares them: the flags, the taken flag of each item, the counters, and each
   // record's guards (flags), counter and order numbers (values). A flag reads as a value too.
   void names() {
     for (auto& f : room_.flags) flags_.insert(f);
-    for (int n = 1; n <= room_.itemCount; ++n) flags_.insert("n" + std::to_string(n));
+    for (int n = 1; n <= room_.itemCount; ++n) flags_.insert(room_.engine.takenFlag(n));
     for (auto& c : room_.counters) {
       if (flags_.count(c)) fail("room.counters", "\"" + c + "\" is a flag already");
       values_.insert(c);
@@ -150,15 +146,17 @@ class Checker {
     Shape base;
     base.what = "the room";
     base.frames = static_cast<int>(room_.views.size());
-    for (const auto& n : engineNames().roomChildren) base.children.emplace(n, leaf());
+    const EngineVariant& engine = room_.engine;
+    const EngineNames names = engineNames(engine);
+    for (const auto& n : names.roomChildren) base.children.emplace(n, leaf());
     inventory_.what = "the inventory bar";
-    for (int s = 1; s <= 30; ++s) inventory_.children.emplace("pos" + std::to_string(s), leaf());
+    for (int s = 1; s <= engine.slots; ++s) inventory_.children.emplace("pos" + std::to_string(s), leaf());
     for (const auto& item : room_.items) {
       const Shape* icon = item.iconClass.empty() ? leaf() : shapes_.at(item.iconClass).get();
-      inventory_.children.emplace("obj" + std::to_string(item.id), icon);
+      inventory_.children.emplace(engine.iconPrefix + std::to_string(item.id), icon);
     }
-    for (const auto& n : engineNames().inventoryChildren) inventory_.children.emplace(n, leaf());
-    base.children["inventory"] = &inventory_;
+    for (const auto& n : names.inventoryChildren) inventory_.children.emplace(n, leaf());
+    base.children[engine.bar] = &inventory_;
     for (size_t i = 0; i < room_.panels.size(); ++i) {
       const auto& p = room_.panels[i];
       auto shape = std::make_unique<Shape>();
@@ -274,11 +272,11 @@ class Checker {
         break;
       case Op::Pickup: case Op::HideTaken:
         needItem(a.value, at + ".value");
-        if (a.path.empty()) needChild(ctx, "object" + std::to_string(a.value), at);
+        if (a.path.empty()) needChild(ctx, room_.engine.pickupName(a.value), at);
         else resolve(a.path, ctx, at + ".path");
         break;
       case Op::UseTarget:
-        if (a.path.empty()) needChild(ctx, "hitobj" + std::to_string(a.value), at);
+        if (a.path.empty()) needChild(ctx, room_.engine.useTargetName(a.value), at);
         else resolve(a.path, ctx, at + ".path");
         break;
       case Op::Store: needItem(a.value, at + ".value"); break;

@@ -7,12 +7,13 @@
 
 namespace engine::package {
 
-// Names the engine itself gives the room's own children, reachable as "@name".
+// Names the engine itself gives the room's own children, reachable as "@name", under the
+// room's engine variant.
 struct EngineNames {
   std::set<std::string> roomChildren;       // "stop_mc", "backbtn", ...
-  std::set<std::string> inventoryChildren;  // besides "pos1".."pos30" and "obj<id>"
+  std::set<std::string> inventoryChildren;  // besides the slots "pos"k and the icons
 };
-const EngineNames& engineNames();
+EngineNames engineNames(const EngineVariant& variant);
 
 // Checks every reference of a room read from a package, so that a room that passes cannot name
 // something that is not there: actions, tests and children name declared flags, values, records,

@@ -1,5 +1,6 @@
 // The props that stand in room 3's views: what each frame shows and does.
 
+#include "engine/Variants.h"
 #include "levels/level3/Layout.h"
 #include "levels/level3/Parts.h"
 
@@ -129,7 +130,7 @@ PropDef star() {
   PropDef p = prop("Symbol8copy2_461", "PickupHolder", 150, 130, colour::fixture,
                    {"star drawer - locked", "star drawer - open", "star drawer - empty"});
   p.children = {look.itemChild(9, 0, 35, 2, 2)};
-  props::emptiedFrame(p, 2, 9, 3);
+  props::emptiedFrame(p, standardEngine(), 2, 9, 3);
   return p;
 }
 

@@ -1,5 +1,6 @@
 // The props that stand in room 5's views: what each frame shows and does.
 
+#include "engine/Variants.h"
 #include "levels/level5/Layout.h"
 #include "levels/level5/Parts.h"
 #include "props/OrderDisplay.h"
@@ -44,7 +45,7 @@ PropDef aidBox(const std::string& className, bool working, double w, double h) {
   p.children = {boxAt("label", 0, -h / 2 + 18, w - 10, 26, colour::fixture, "aid box")};
   for (auto& d : digits("n", "aidDigit", -h / 2 + 50, 2)) p.children.push_back(d);
   p.children.push_back(working ? look.itemChild(14, 0, h / 2 - 30, 2, 2) : look.itemPicture(14, 0, h / 2 - 30, 2, 2));
-  props::orderDisplay(p, {"pusharr1", {"n1", "n2", "n3"}, 14, working, false, "openbondage"});
+  props::orderDisplay(p, standardEngine(), {"pusharr1", {"n1", "n2", "n3"}, 14, working, false, "openbondage"});
   return p;
 }
 
@@ -56,7 +57,7 @@ PropDef bottle() {
   p.children = {boxAt("label", 0, -57, 190, 26, colour::fixture, "bottle compartment")};
   for (auto& d : digits("v", "bottleDigit", 35, 3)) p.children.push_back(d);
   p.children.push_back(look.itemChild(12, 0, 45, 2, 2));
-  props::orderDisplay(p, {"pusharr", {"v1", "v2", "v3"}, 12, true, true, ""});
+  props::orderDisplay(p, standardEngine(), {"pusharr", {"v1", "v2", "v3"}, 12, true, true, ""});
   return p;
 }
 
