@@ -35,7 +35,7 @@ InventorySlot::InventorySlot(int k, bool paged, std::string itemFieldName)
 }
 
 std::optional<std::string> InventorySlot::field(const std::string& name) const {
-  if (name == "free") return std::to_string(free);
+  if (name == "free") return occupied ? "1" : "0";
   if (name == itemField) return std::to_string(objId);
   return stage::Clip::field(name);
 }
@@ -92,8 +92,7 @@ void InventoryBar::recordHomes() {
   for (int k = 1; k <= count_; ++k) {
     xpos[k] = slots_[k]->x;
     ypos[k] = slots_[k]->y;
-    if (slots_[k]->free == 1) continue;
-    slots_[k]->free = 0;
+    if (slots_[k]->occupied) continue;
     slots_[k]->objId = 0;
   }
 }
@@ -105,8 +104,8 @@ void InventoryBar::disableBoth(double alpha) {
 
 int InventoryBar::getfreespace() {
   for (int k = 1; k <= count_; ++k)
-    if (slots_[k]->free == 0) {
-      slots_[k]->free = 1;
+    if (!slots_[k]->occupied) {
+      slots_[k]->occupied = true;
       return k;
     }
   return paged_ ? count_ + 1 : 0;
@@ -141,7 +140,7 @@ void InventoryBar::move_inv() {
   for (int pass = 0; pass < count_; ++pass) {
     int k = 0;
     for (int s = 1; s <= count_; ++s)
-      if (slots_[s]->free == 0) {
+      if (!slots_[s]->occupied) {
         k = s;
         break;
       }
@@ -149,14 +148,14 @@ void InventoryBar::move_inv() {
     if (paged_) updateNextArrow();
     if (holds(k + 1)) {
       const int n = slots_[k + 1]->objId;
-      slots_[k]->free = 1;
+      slots_[k]->occupied = true;
       slots_[k]->objId = n;
       if (Prop* i = icon(n)) {
         i->refid = k;
         i->x = slots_[k]->x;
         i->y = slots_[k]->y;
       }
-      slots_[k + 1]->free = 0;
+      slots_[k + 1]->occupied = false;
       slots_[k + 1]->objId = 0;
     }
   }
@@ -183,7 +182,7 @@ void InventoryBar::moveSlot(int k, double toX, double toY) {
   InventorySlot& s = *slots_[k];
   s.x = toX;
   s.y = toY;
-  if (s.free == 1)
+  if (s.occupied)
     if (Prop* i = icon(s.objId); i && i->refid == k) {
       i->x = toX;
       i->y = toY;
@@ -232,8 +231,8 @@ bool InventoryBar::removeFromSlot(Prop& icon) {
   const int k = icon.refid;
   if (k < 1 || k > count_) return false;
   InventorySlot& s = *slots_[k];
-  if (s.free != 1 || s.objId != icon.id) return false;  // the slot went to another item
-  s.free = 0;
+  if (!s.occupied || s.objId != icon.id) return false;  // the slot went to another item
+  s.occupied = false;
   s.objId = 0;
   return true;
 }

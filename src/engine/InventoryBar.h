@@ -18,7 +18,7 @@ class InventorySlot : public stage::Clip {
   explicit InventorySlot(int number, bool paged = true, std::string itemField = "objId");
   int number;
   std::string itemField;  // the name objId answers to (the variant's)
-  int free = 0;   // 1 = occupied
+  bool occupied = false;  // the driver reads it as `free`: 1 occupied, 0 empty
   int objId = 0;  // item in it, 0 = none
   std::optional<std::string> field(const std::string& name) const override;
 };
@@ -54,14 +54,14 @@ class InventoryBar : public stage::Clip {
   bool removeFromSlot(Prop& icon);     // the slot of a consumed item emptied, if it still holds it
 
   int scount1 = 0, scount2 = 0, scount3 = 0;
-  bool inVar1 = false, inVar2 = false, inVar3 = false, inVar4 = false, inVar5 = false;
+  bool inVar1 = false, inVar2 = false, inVar3 = false;
   int space = 0;
   std::vector<double> xpos, ypos;  // index 0 is a placeholder
 
   std::optional<std::string> field(const std::string& name) const override;
 
  private:
-  bool holds(int k) const { return k >= 1 && k <= count_ && slots_[k]->free == 1; }
+  bool holds(int k) const { return k >= 1 && k <= count_ && slots_[k]->occupied; }
   void updateNextArrow();  // the compaction's rule: enabled once the next page's first slot is held
   void enableNext(bool on, double disabledAlpha = 0.5);
   void enablePrev(bool on);

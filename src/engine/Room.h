@@ -127,7 +127,6 @@ class Room : public stage::Clip {
   int str1_ = 0;
   bool fix_ = false;
   bool panelvar1_ = false;
-  double aX_ = 0, aY_ = 0, aZ_ = 0;
   bool accVar1_ = false, accVar2_ = false;
   bool shake1_ = false, shake2_ = false;
   std::set<int> consumed_;

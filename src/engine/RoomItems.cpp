@@ -16,7 +16,7 @@ void Room::addfun(int item) {
 bool Room::inBar(int item) const {
   Prop* ic = icon(item);
   return ic && ic->refid >= 1 && ic->refid <= bar_->slotCount() && bar_->slot(ic->refid).objId == item &&
-         bar_->slot(ic->refid).free == 1;
+         bar_->slot(ic->refid).occupied;
 }
 
 void Room::store(int item, bool withCollectSteps) {
@@ -203,9 +203,6 @@ void Room::finishClose(int number) {
 }
 
 void Room::updateHandler(double ax, double ay, double az) {
-  aX_ = ax;
-  aY_ = ay;
-  aZ_ = az;
   if (ax < -0.3) accVar1_ = true;
   if (ax > 0.3) accVar2_ = true;
   if (!accVar1_ && !accVar2_) return;

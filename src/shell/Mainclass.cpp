@@ -24,7 +24,8 @@ Mainclass::Mainclass(device::Device& device, Settings settings)
   device_.ads->setAppId(settings_.adAppId);
   device_.ads->showBanner(settings_.bannerUnit, 728, 90);
 
-  // 3 and 5 need the stage: see onFirstAdded (initFun2 and the key listener).
+  // 3 and 5 need the stage: see onFirstAdded (the key listener); the stage itself is always
+  // top-left aligned and stretched to the window.
   // 4. Keep the device awake.
   device_.platform->keepAwake();
 
@@ -64,14 +65,9 @@ void Mainclass::placePages() {
 }
 
 void Mainclass::onFirstAdded() {
-  initFun2();
   listenForKeys();
   stage::Clip::onFirstAdded();
 }
-
-// The stage itself is always top-left aligned and stretched to the window; what is left of the
-// set-up is keeping the device awake.
-void Mainclass::initFun2() { device_.platform->keepAwake(); }
 
 void Mainclass::listenForKeys() {
   if (auto* s = stage())
@@ -130,7 +126,7 @@ std::optional<std::string> Mainclass::field(const std::string& name) const {
   if (name == "overallScore") return std::to_string(overallScore);
   if (name == "overallTime") return std::to_string(overallTime);
   if (name == "pauseSoundVar") return yesNo(pauseSoundVar);
-  if (name == "soundVar") return yesNo(soundVar);
+  if (name == "soundVar") return yesNo(pauseSoundVar);
   if (name == "roomClass") return roomClass_;
   if (name == "playingSession") return std::to_string(playingSession_);
   if (int n = levelIn(name, "tId")) return std::to_string(tId_[n]);

@@ -59,7 +59,6 @@ class Mainclass : public stage::Clip, public GameShell {
   // Ads and links.
   void videoAdFun();
   void rateFun();
-  void ratefun2() { rateFun(); }
   void decorefun();
   void walkFun();
 
@@ -76,8 +75,7 @@ class Mainclass : public stage::Clip, public GameShell {
   void handleKeys(stage::Event& event);
   void yesFunclose1();
   void noFunclose1();
-  bool pauseSoundVar = false;  // the music is muted
-  bool soundVar = false;       // the same, read by the options panel
+  bool pauseSoundVar = false;  // the music is muted (the driver reads it as soundVar too)
 
   // Pages.
   void playfun();
@@ -105,7 +103,6 @@ class Mainclass : public stage::Clip, public GameShell {
  private:
   void buildTimeline();
   void placePages();
-  void initFun2();
   void listenForKeys();
   void enteringPage(int frame);
 

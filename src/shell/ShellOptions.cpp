@@ -65,11 +65,11 @@ void Mainclass::openLink(const std::string& url) { device_.platform->openLink(ur
 
 void Mainclass::toggleMute(stage::Clip& toggle) {
   if (toggle.currentFrame() == 1) {
-    pauseSoundVar = soundVar = true;
+    pauseSoundVar = true;
     toggle.gotoAndStop(2);
     stopAllSound();
   } else {
-    pauseSoundVar = soundVar = false;
+    pauseSoundVar = false;
     toggle.gotoAndStop(1);
     startMusicLoop();
   }

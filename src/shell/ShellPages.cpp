@@ -151,7 +151,7 @@ void Mainclass::levelCompletePage() {
   videoAdFun();
   if (auto next = page("nextbtnn")) next->on(EventType::Press, "shell.next", [this](stage::Event&) { nextfunc(); });
   if (auto score = page<stage::TextField>("levelscore_txt")) score->text = std::to_string(gameScore(lev_));
-  if (auto rate = page("rate_mc")) rate->on(EventType::Click, "shell.rate", [this](stage::Event&) { ratefun2(); });
+  if (auto rate = page("rate_mc")) rate->on(EventType::Click, "shell.rate", [this](stage::Event&) { rateFun(); });
   if (auto more = page("more_btn")) more->on(EventType::Click, "shell.more", [this](stage::Event&) { decorefun(); });
 }
 
@@ -167,7 +167,7 @@ void Mainclass::finalPage() {
   if (auto score = page<stage::TextField>("totalscore_mc")) score->text = std::to_string(overallScore);
   if (auto rate = page("rate_mc"); rate && stage())
     stage()->delay(10, [this, rate] {
-      rate->on(EventType::Click, "shell.rate", [this](stage::Event&) { ratefun2(); });
+      rate->on(EventType::Click, "shell.rate", [this](stage::Event&) { rateFun(); });
     }, rate, stage::IfDetached::Drop);
   removeEventFun();
   if (auto again = page("Again_btn")) again->on(EventType::Press, "shell.again", [this](stage::Event&) { againfunc(); });

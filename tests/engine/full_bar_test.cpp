@@ -41,11 +41,11 @@ TEST(FullBar, AGapAnywhereClosesInEveryVariant) {
       f.wait(200);
       for (int item = 1; item <= slots; ++item) f.room->addfun(item);
       engine::InventoryBar& bar = f.room->inventory();
-      ASSERT_EQ(bar.slot(slots).free, 1);
+      ASSERT_TRUE(bar.slot(slots).occupied);
       f.room->consume(gap);  // item k sits in slot k
       for (int k = 1; k < slots; ++k) {
         const int expected = k < gap ? k : k + 1;
-        EXPECT_EQ(bar.slot(k).free, 1) << "slot " << k;
+        EXPECT_TRUE(bar.slot(k).occupied) << "slot " << k;
         EXPECT_EQ(bar.slot(k).objId, expected) << "slot " << k;
         engine::Prop* icon = bar.icon(expected);
         ASSERT_NE(icon, nullptr);
@@ -53,7 +53,7 @@ TEST(FullBar, AGapAnywhereClosesInEveryVariant) {
         EXPECT_EQ(icon->x, bar.slot(k).x);
         EXPECT_EQ(icon->y, bar.slot(k).y);
       }
-      EXPECT_EQ(bar.slot(slots).free, 0);
+      EXPECT_FALSE(bar.slot(slots).occupied);
       EXPECT_EQ(bar.slot(slots).objId, 0);
     }
   }

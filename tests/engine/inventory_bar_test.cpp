@@ -15,13 +15,13 @@ using enginetest::RoomFixture;
 int block(const engine::Room& room) {
   engine::InventoryBar& bar = room.inventory();
   int k = 1;
-  while (k <= 30 && bar.slot(k).free == 1) {
+  while (k <= 30 && bar.slot(k).occupied) {
     engine::Prop* icon = bar.icon(bar.slot(k).objId);
     if (!icon || icon->refid != k || icon->x != bar.slot(k).x || icon->y != bar.slot(k).y) return -1;
     ++k;
   }
   for (int rest = k; rest <= 30; ++rest)
-    if (bar.slot(rest).free != 0) return -1;
+    if (bar.slot(rest).occupied) return -1;
   return k - 1;
 }
 
@@ -98,7 +98,7 @@ TEST(InventoryBar, ItemCollectedOnALaterPageWaitsParked) {
   f.room->addfun(7);  // first empty slot is 5, on the page before the one shown
   engine::InventoryBar& bar = f.room->inventory();
   EXPECT_EQ(bar.slot(5).objId, 7);
-  EXPECT_DOUBLE_EQ(bar.icon(7)->y, -428.6);
+  EXPECT_DOUBLE_EQ(bar.icon(7)->y, engine::layout::kParkY);
   ASSERT_EQ(f.tap("bgClip.inventory.prev_inv"), "");
   EXPECT_DOUBLE_EQ(bar.icon(7)->y, bar.ypos[5]);
   EXPECT_EQ(f.tap("bgClip.inventory.obj7"), "");

@@ -73,7 +73,7 @@ TEST_F(RoomTest, UseTapWithNoMatchingRuleEndsTheSelectionOnly) {
   ASSERT_EQ(f.tap("bgClip.inventory.obj2"), "");
   ASSERT_EQ(f.tap("bgClip.hitobj1"), "");
   EXPECT_EQ(f.flag("used"), "true");
-  EXPECT_EQ(f.room->inventory().slot(2).free, 0);
+  EXPECT_FALSE(f.room->inventory().slot(2).occupied);
   EXPECT_EQ(f.room->selected(), 0);
 }
 
@@ -87,7 +87,7 @@ TEST_F(RoomTest, CleanupCalledTwiceConsumesOnce) {
   f.room->call("freefun1");
   EXPECT_EQ(f.room->inventory().slot(1).objId, 5);
   EXPECT_EQ(f.room->inventory().slot(2).objId, 6);
-  EXPECT_EQ(f.room->inventory().slot(3).free, 0);
+  EXPECT_FALSE(f.room->inventory().slot(3).occupied);
 }
 
 TEST_F(RoomTest, PanelOpenedThreeTimesClosesOnceInEffect) {
@@ -111,7 +111,7 @@ TEST_F(RoomTest, PanelOpenedThreeTimesClosesOnceInEffect) {
   EXPECT_FALSE(f.room->icon(1)->visible);
   EXPECT_EQ(f.room->inventory().slot(1).objId, 7);
   EXPECT_EQ(f.room->inventory().slot(2).objId, 8);
-  EXPECT_EQ(f.room->inventory().slot(3).free, 0);
+  EXPECT_FALSE(f.room->inventory().slot(3).occupied);
 }
 
 TEST_F(RoomTest, PanelCloseDoesNotBringBackAnIconConsumedWhileOpen) {

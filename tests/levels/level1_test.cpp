@@ -27,7 +27,7 @@ struct Room1 : RoomFixture {
   engine::InventoryBar& bar() { return room->inventory(); }
   std::vector<int> held() {
     std::vector<int> out;
-    for (int k = 1; k <= bar().slotCount() && bar().slot(k).free == 1; ++k) out.push_back(bar().slot(k).objId);
+    for (int k = 1; k <= bar().slotCount() && bar().slot(k).occupied; ++k) out.push_back(bar().slot(k).objId);
     return out;
   }
   void go(const std::string& label) { room->showView(label); }

@@ -150,7 +150,7 @@ TEST(Level2Layout, EveryTappableIsReachableAtItsCentre) {
       faults += unreachable(f, f.room->inventory(), panel);
       EXPECT_EQ(f.tap("bgClip.panel" + std::to_string(p.number) + "_mc.close" + std::to_string(p.number)), "");
       f.wait(600);
-      if (f.room->inventory().slot(5).free) f.room->consume(f.room->inventory().slot(1).objId);
+      if (f.room->inventory().slot(5).occupied) f.room->consume(f.room->inventory().slot(1).objId);
     }
     EXPECT_EQ(faults, "") << (advanced ? "with the flags set" : "fresh");
   }

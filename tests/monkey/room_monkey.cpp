@@ -70,13 +70,13 @@ std::string broken(const engine::Room& room) {
   engine::InventoryBar& bar = room.inventory();
   int k = 1;
   const int slots = bar.slotCount();
-  for (; k <= slots && bar.slot(k).free == 1; ++k) {
+  for (; k <= slots && bar.slot(k).occupied; ++k) {
     engine::Prop* icon = bar.icon(bar.slot(k).objId);
     if (!icon || icon->refid != k) return "slot " + std::to_string(k) + " and its icon disagree";
     if (icon->x != bar.slot(k).x || icon->y != bar.slot(k).y) return "icon off its slot " + std::to_string(k);
   }
   for (int rest = k; rest <= slots; ++rest)
-    if (bar.slot(rest).free != 0) return "slot " + std::to_string(rest) + " held after a gap";
+    if (bar.slot(rest).occupied) return "slot " + std::to_string(rest) + " held after a gap";
   int icons = 0, glowingSlots = 0;
   for (int n = 1; n <= room.def().itemCount; ++n) icons += !bar.icon(n)->filters.empty();
   for (int s = 1; s <= slots; ++s) glowingSlots += !bar.slot(s).filters.empty();
