@@ -189,7 +189,7 @@ void Room::startFunc() {
   if (def_->tilt)
     if (stage::Stage* st = stage())
       st->on(stage::EventType::Accelerometer, shared_from_this(), "updateHandler",
-             [this](stage::Event& e) { updateHandler(e.accelX, e.accelY, e.accelZ); });
+             [this](stage::Event& e) { updateHandler(e.accelX); });
   if (gameStart_) return;
   if (sh && def_->startsCounter) sh->startCounter(def_->level);
   panelStop_->visible = false;

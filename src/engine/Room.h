@@ -70,7 +70,7 @@ class Room : public stage::Clip {
   int selected() const { return dummy_; }  // item id, 0 = none
   bool panelOpen() const { return panelvar1_; }
   void closePanel(int number);
-  void updateHandler(double ax, double ay, double az);  // the tilt handler
+  void updateHandler(double ax);  // the tilt handler: only the x axis counts
   void shakeSensor(bool on);  // arm or disarm the shake sensor
   void updateHandler2(double ax, double ay, double az);  // the shake test
 

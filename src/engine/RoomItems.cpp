@@ -202,7 +202,7 @@ void Room::finishClose(int number) {
   run(p->closeUpdates, *this);
 }
 
-void Room::updateHandler(double ax, double ay, double az) {
+void Room::updateHandler(double ax) {
   if (ax < -0.3) accVar1_ = true;
   if (ax > 0.3) accVar2_ = true;
   if (!accVar1_ && !accVar2_) return;
