@@ -53,7 +53,7 @@ stage::Ptr Catalogue::build(const ChildDef& child) const {
       obj = buildProp(*p, child.name);
     } else if (const PuzzleDef* z = puzzle(child.className)) {
       auto kind = kinds_ ? kinds_->find(z->kind) : PuzzleKinds::const_iterator{};
-      if (kinds_ && kind != kinds_->end()) obj = kind->second(*z);
+      if (kinds_ && kind != kinds_->end()) obj = kind->second.make(*z);
       else std::cerr << "room " << def_->className << ": no puzzle kind " << z->kind << "\n";
     } else {
       std::cerr << "room " << def_->className << ": no class " << child.className << "\n";

@@ -249,7 +249,7 @@ void Room::exitTail(stage::Clip& context) {
   if (shell::GameShell* sh = shell()) {
     sh->options().visible = false;
     sh->scoreFunc(def_->level);
-    if (!shell::GameShell::scoreRecordsProgress(def_->level)) sh->incFunc();
+    if (!def_->scoreRecordsProgress) sh->incFunc();
   }
   stage::Stage* st = stage();
   if (!st) return;

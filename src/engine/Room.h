@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Vocabulary.h"
@@ -21,9 +22,16 @@ class InventoryBar;
 class Panorama;
 class Prop;
 
-// Makes a puzzle clip of a declared kind ("DialLock", ...); src/puzzles/ supplies the kinds.
+// A declared puzzle kind ("DialLock", ...): what makes its clip, and whether it is solved by
+// target frames (`target`, or an order record, one per part). src/puzzles/ supplies the kinds.
 using PuzzleMaker = std::function<stage::ClipPtr(const PuzzleDef&)>;
-using PuzzleKinds = std::map<std::string, PuzzleMaker>;
+struct PuzzleKind {
+  template <class Make, class = std::enable_if_t<!std::is_same_v<std::decay_t<Make>, PuzzleKind>>>
+  PuzzleKind(Make make, bool hasTargets = false) : make(std::move(make)), hasTargets(hasTargets) {}
+  PuzzleMaker make;
+  bool hasTargets;
+};
+using PuzzleKinds = std::map<std::string, PuzzleKind>;
 
 // The standard engine's room: a clip whose frames are the views of a RoomDef. It holds the room
 // flags, values and order records by name, the back stack, the inventory bar, the selection and

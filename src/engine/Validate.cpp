@@ -201,13 +201,14 @@ class Checker {
 
   void puzzle(const PuzzleDef& p) {
     const std::string where = "puzzle " + p.className;
-    if (!kinds_ || !kinds_->count(p.kind)) fault(where + ": no puzzle kind " + p.kind);
+    const auto kind = kinds_ ? kinds_->find(p.kind) : PuzzleKinds::const_iterator{};
+    const bool known = kinds_ && kind != kinds_->end();
+    if (!known) fault(where + ": no puzzle kind " + p.kind);
     flag(p.precondition, where);
     for (const auto& f : p.alsoRequired) flag(f, where);
     flag(p.openFlag, where);
     if (!p.record.empty() && !records_.count(p.record)) fault(where + ": no record " + p.record);
-    const bool hasTargets = p.kind == "DialLock" || p.kind == "SwapPuzzle";  // the other kinds have none
-    if (hasTargets && p.record.empty() && static_cast<int>(p.target.size()) != p.count)
+    if (known && kind->second.hasTargets && p.record.empty() && static_cast<int>(p.target.size()) != p.count)
       fault(where + ": target has the wrong length");
     actions(p.onSuccess, where, nullptr);
     actions(p.onSolvedLook, where, nullptr);

@@ -80,8 +80,9 @@ enum class Op {
   Call,         // the room function `name` (RoomDef::functions, then RoomDef::hooks)
   InterAd,      // ask the shell for an interstitial ad
   Page,         // the shell shows its page labelled `name`
-  Exit,         // the exit tail: shell options hidden, scoreFunc and incFunc of the room's level,
-                //   and 500 ms later the room's exit function "tweeningFunc"+level
+  Exit,         // the exit tail: shell options hidden, scoreFunc and incFunc of the room's level
+                //   (no incFunc where scoreRecordsProgress), and 500 ms later the room's exit
+                //   function "tweeningFunc"+level
   ClearGlows,   // the glow leaves every item icon and slot (the selection itself stays)
   Store,        // item `value` goes into the first empty slot, unless it already holds one (the
                 //   pieces of a stacked item); no taken flag, no collect steps
@@ -280,6 +281,7 @@ struct RoomDef {
   double stepDelayMs = 300;
   bool keepDetachedWork = false;  // levels 1, 6-9: a detached prop's delays still run
   bool startsCounter = true;      // false for a downloaded room: the shell starts its counter
+  bool scoreRecordsProgress = false;  // the shell's score of the level records progress, so the exit calls no incFunc
   EngineVariant engine;
   bool tilt = false;
   Actions tiltStep;

@@ -12,10 +12,10 @@ namespace puzzles {
 
 const engine::PuzzleKinds& standardPuzzles() {
   static const engine::PuzzleKinds kinds = {
-      {"DialLock", [](const engine::PuzzleDef& d) { return std::make_shared<DialLock>(d); }},
+      {"DialLock", {[](const engine::PuzzleDef& d) { return std::make_shared<DialLock>(d); }, true}},
       {"ChasePuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<ChasePuzzle>(d); }},
       {"RotaryDial", [](const engine::PuzzleDef& d) { return std::make_shared<RotaryDial>(d); }},
-      {"SwapPuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<SwapPuzzle>(d); }},
+      {"SwapPuzzle", {[](const engine::PuzzleDef& d) { return std::make_shared<SwapPuzzle>(d); }, true}},
       {"SequenceLock", [](const engine::PuzzleDef& d) { return std::make_shared<SequenceLock>(d); }},
       {"PressCountLock", [](const engine::PuzzleDef& d) { return std::make_shared<PressCountLock>(d); }},
       {"TracePuzzle", [](const engine::PuzzleDef& d) { return std::make_shared<TracePuzzle>(d); }},

@@ -29,9 +29,7 @@ class GameShell {
   virtual void startCounter(int level) = 0;
   virtual void timerFunc(int level) = 0;
   virtual void scoreFunc(int level) = 0;  // stops level N's counter, computes its score
-  virtual void incFunc() = 0;             // the progress step
-  // Levels whose scoreFunc records progress itself, so that their exits call no incFunc.
-  static bool scoreRecordsProgress(int level) { return level == 9 || level == 10; }
+  virtual void incFunc() = 0;             // the progress step (levels 9 and 10: scoreFunc's own)
 
   virtual void interAdFun() = 0;                      // interstitial if ready, else load one
   virtual void gotoPage(const std::string& label) = 0;  // "escapepage", "scorepage", "playPage"

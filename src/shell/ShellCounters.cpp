@@ -59,7 +59,7 @@ void Mainclass::scoreFunc(int level) {
   if (level == lev_) escapedIn_ = playingSession_;
   stopCounter(level);
   progress_.gameScore[level] = scoreForSeconds(progress_.timeCount[level]);
-  if (scoreRecordsProgress(level)) incFunc();
+  if (level == 9 || level == 10) incFunc();  // these levels' exits leave it to their score
 }
 
 // A failed flush is the store's to report; the values stay in memory and the next progress

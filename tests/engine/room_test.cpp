@@ -167,6 +167,20 @@ TEST_F(RoomTest, ExitClipOnAViewWithoutABackButton) {
   EXPECT_EQ(f.shell->pages.back(), "escapepage");
 }
 
+// The exit calls the level's score, then the progress step, unless the room's tables say the
+// score records progress itself.
+TEST(RoomExit, CallsTheProgressStepUnlessTheScoreRecordsIt) {
+  for (bool scoreRecords : {false, true}) {
+    auto def = enginetest::tinyRoom();
+    def->scoreRecordsProgress = scoreRecords;
+    RoomFixture f(def);
+    f.wait(200);
+    f.room->run({engine::exitLevel()}, *f.room);
+    EXPECT_EQ(f.shell->scoreCalls, 1) << scoreRecords;
+    EXPECT_EQ(f.shell->incCalls, scoreRecords ? 0 : 1) << scoreRecords;
+  }
+}
+
 TEST_F(RoomTest, TiltUpdatesRunTheTiltStepPastThreshold) {
   f.stage.accelerometer(0.2, 0, 0);
   f.stage.accelerometer(0.5, 0, 0);

@@ -408,7 +408,8 @@ std::vector<T> listOf(const JsonNode& n, const char* key, size_t max, F read) {
 }
 
 RoomDef readRoom(const JsonNode& n) {
-  n.only({"className", "level", "itemCount", "startDelayMs", "stepDelayMs", "keepDetachedWork", "tilt", "tiltStep",
+  n.only({"className", "level", "itemCount", "startDelayMs", "stepDelayMs", "keepDetachedWork", "scoreRecordsProgress",
+          "tilt", "tiltStep",
           "flags", "counters", "records", "zoomarr", "views", "shortcuts", "items", "useRules", "panels",
           "collectSteps", "selectSteps", "selectionFlags", "functions", "props", "puzzles"});
   RoomDef r;
@@ -418,6 +419,7 @@ RoomDef readRoom(const JsonNode& n) {
   r.startDelayMs = n.numberOr("startDelayMs", 0, L::kDelayMs, r.startDelayMs);
   r.stepDelayMs = n.numberOr("stepDelayMs", 0, L::kDelayMs, r.stepDelayMs);
   r.keepDetachedWork = n.booleanOr("keepDetachedWork", false);
+  r.scoreRecordsProgress = n.booleanOr("scoreRecordsProgress", false);
   r.tilt = n.booleanOr("tilt", false);
   r.tiltStep = actionsOr(n, "tiltStep");
   if (auto f = n.opt("flags")) r.flags = readNames(*f);

@@ -19,6 +19,7 @@ RoomDef build() {
   room.startDelayMs = 0;
   room.stepDelayMs = 300;
   room.keepDetachedWork = true;
+  room.scoreRecordsProgress = true;
   room.flags = roomFlags();
   room.counters = {"ggcout"};
   room.engine.panelInX = room.engine.panelOutX = 573.15;
