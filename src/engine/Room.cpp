@@ -251,12 +251,21 @@ void Room::exitTail(stage::Clip& context) {
     sh->scoreFunc(def_->level);
     if (!def_->scoreRecordsProgress) sh->incFunc();
   }
-  stage::Stage* st = stage();
-  if (!st) return;
+  if (!stage()) return;
   auto me = std::static_pointer_cast<Room>(shared_from_this());
   const std::string exitFunction = "tweeningFunc" + std::to_string(def_->level);
-  st->delay(500, [me, exitFunction] { me->call(exitFunction); }, context.shared_from_this(),
-            def_->keepDetachedWork ? stage::IfDetached::Run : stage::IfDetached::Drop);
+  defer(context, 500, [me, exitFunction] { me->call(exitFunction); });
+}
+
+void Room::defer(stage::Clip& context, double ms, std::function<void()> task) {
+  const bool keep = def_->keepDetachedWork;
+  stage::Stage* st = context.stage();
+  stage::Ptr owner = context.shared_from_this();
+  if (!st && keep) {
+    st = stage();
+    owner = shared_from_this();
+  }
+  if (st) st->delay(ms, std::move(task), owner, keep ? stage::IfDetached::Run : stage::IfDetached::Drop);
 }
 
 bool Room::call(const std::string& function) {

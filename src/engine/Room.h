@@ -116,6 +116,10 @@ class Room : public stage::Clip {
   const PanelDef* panelNumbered(int number) const;
   const RecordDef* recordDef(const std::string& name) const;
   void exitTail(stage::Clip& context);
+  // Work of the tables that comes due after `ms`, on behalf of `context` (a prop or the room).
+  // Whether it still runs once `context` has left its view is the room's rule (keepDetachedWork);
+  // a prop that has already left schedules through the room, so replacing the room drops it.
+  void defer(stage::Clip& context, double ms, std::function<void()> task);
   void listenForRelease(const Actions& then, stage::Clip& context);
   const int* selectionFlagItem(const std::string& name) const;
   void reportUnknown(const std::string& what) const;

@@ -112,33 +112,20 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       }
       break;
     case Op::Step: {
-      // A prop that has left its view steps on in a room that keeps detached work; the room then
-      // owns the delay, so that replacing the room still drops it.
-      stage::Stage* st = context.stage();
-      stage::Ptr owner = context.shared_from_this();
-      if (!st && def_->keepDetachedWork) {
-        st = stage();
-        owner = shared_from_this();
-      }
-      if (!st) break;
       auto ctx = std::static_pointer_cast<stage::Clip>(context.shared_from_this());
-      auto tables = catalogue_;
+      auto tables = catalogue_;  // keeps `step` alive
       const Action* step = &a;
       std::weak_ptr<stage::DisplayObject> roomWeak = weak_from_this();
-      const double ms = a.number > 0 ? a.number : def_->stepDelayMs;
-      st->delay(
-          ms,
-          [ctx, tables, step, roomWeak] {
-            int frame = step->value;
-            if (!step->when.empty()) {
-              auto kept = roomWeak.lock();
-              Room* room = stage::ancestorOf<Room>(ctx.get());
-              if (!room) room = static_cast<Room*>(kept.get());
-              frame = room && room->test(step->when, step->anyOf, *ctx) ? step->value : step->elseValue;
-            }
-            ctx->gotoAndStop(frame);
-          },
-          owner, def_->keepDetachedWork ? stage::IfDetached::Run : stage::IfDetached::Drop);
+      defer(context, a.number > 0 ? a.number : def_->stepDelayMs, [ctx, tables, step, roomWeak] {
+        int frame = step->value;
+        if (!step->when.empty()) {
+          auto kept = roomWeak.lock();
+          Room* room = stage::ancestorOf<Room>(ctx.get());
+          if (!room) room = static_cast<Room*>(kept.get());
+          frame = room && room->test(step->when, step->anyOf, *ctx) ? step->value : step->elseValue;
+        }
+        ctx->gotoAndStop(frame);
+      });
       break;
     }
     case Op::SetFlag: setFlag(a.name, true); break;
@@ -204,18 +191,13 @@ void Room::runOne(const Action& a, stage::Clip& context) {
     case Op::SensorOff: shakeSensor(false); break;
     case Op::NextMainView: nextRoomFunc(); break;
     case Op::Later: {
-      stage::Stage* st = context.stage() ? context.stage() : def_->keepDetachedWork ? stage() : nullptr;
-      if (!st) break;
       auto ctx = std::static_pointer_cast<stage::Clip>(context.shared_from_this());
       std::weak_ptr<Room> me = std::static_pointer_cast<Room>(shared_from_this());
       const Actions* then = &a.then;
-      st->delay(
-          a.number,
-          [ctx, me, then] {
-            // A replaced room is off the stage: nothing of it acts any more.
-            if (auto room = me.lock(); room && room->stage()) room->run(*then, *ctx);
-          },
-          ctx, def_->keepDetachedWork ? stage::IfDetached::Run : stage::IfDetached::Drop);
+      defer(context, a.number, [ctx, me, then] {
+        // A replaced room is off the stage: nothing of it acts any more.
+        if (auto room = me.lock(); room && room->stage()) room->run(*then, *ctx);
+      });
       break;
     }
   }
