@@ -3,32 +3,17 @@
 #include <functional>
 #include <set>
 
+#include "engine/Ops.h"
+#include "engine/RoomNames.h"
+
 namespace engine {
 
 namespace {
 
 class Checker {
  public:
-  Checker(const RoomDef& r, const PuzzleKinds* kinds) : r_(r), kinds_(kinds) {
-    for (const auto& f : r.flags) flags_.insert(f);
-    for (int n = 1; n <= r.itemCount; ++n) flags_.insert(r.engine.takenFlag(n));
-    for (const auto& c : r.counters) values_.insert(c);
-    for (const RecordDef& rec : r.records) {
-      records_.insert(rec.name);
-      for (const auto& g : rec.guards) flags_.insert(g);
-      values_.insert(rec.counter);
-      for (const auto& o : rec.orderNumbers) values_.insert(o);
-    }
-    values_.insert(flags_.begin(), flags_.end());
-    for (const ViewDef& v : r.views) views_.insert(v.label);
-    for (const auto& [name, _] : r.functions) functions_.insert(name);
-    for (const auto& [name, _] : r.hooks) functions_.insert(name);
-    if (!r.panorama.zoomOutFunction.empty()) functions_.insert(r.panorama.zoomOutFunction);
-    for (const ForcedZoom& z : r.panorama.forced) functions_.insert(z.function);
-    for (const ShortcutDef& s : r.shortcuts) shortcuts_.insert(s.name);
-    values_.insert("dummy");
-    for (const PropDef& p : r.props) classes_.insert(p.className);
-    for (const PuzzleDef& p : r.puzzles) classes_.insert(p.className);
+  Checker(const RoomDef& r, const PuzzleKinds* kinds) : r_(r), kinds_(kinds), names_(namesOf(r)) {
+    names_.values.insert("dummy");  // the selection, which tables may write
   }
 
   std::vector<std::string> run() {
@@ -48,7 +33,7 @@ class Checker {
     }
     for (const ItemDef& i : r_.items) {
       item(i.id, "items");
-      if (!i.iconClass.empty() && !classes_.count(i.iconClass)) fault("item " + std::to_string(i.id) + ": no class " + i.iconClass);
+      if (!i.iconClass.empty() && !names_.classes.count(i.iconClass)) fault("item " + std::to_string(i.id) + ": no class " + i.iconClass);
     }
     for (const UseRuleDef& u : r_.useRules) {
       const std::string where = "use rule " + std::to_string(u.item) + " on " + std::to_string(u.target);
@@ -60,7 +45,7 @@ class Checker {
       const std::string where = "panel " + std::to_string(p.number);
       item(p.item, where);
       children(p.children, where);
-      if (!p.className.empty() && !classes_.count(p.className)) fault(where + ": no class " + p.className);
+      if (!p.className.empty() && !names_.classes.count(p.className)) fault(where + ": no class " + p.className);
       actions(p.onOpen, where, nullptr);
       actions(p.firstClose, where, nullptr);
       actions(p.closeUpdates, where, nullptr);
@@ -110,13 +95,13 @@ class Checker {
 
   void fault(const std::string& line) { faults_.push_back(line); }
   void flag(const std::string& name, const std::string& where) {
-    if (!name.empty() && !flags_.count(name)) fault(where + ": no flag " + name);
+    if (!name.empty() && !names_.flags.count(name)) fault(where + ": no flag " + name);
   }
   void value(const std::string& name, const std::string& where) {
-    if (!values_.count(name)) fault(where + ": no value " + name);
+    if (!names_.values.count(name)) fault(where + ": no value " + name);
   }
   void view(const std::string& label, const std::string& where) {
-    if (!views_.count(label)) fault(where + ": no view " + label);
+    if (!names_.views.count(label)) fault(where + ": no view " + label);
   }
   void item(int id, const std::string& where) {
     if (id < 1 || id > r_.itemCount) fault(where + ": no item " + std::to_string(id));
@@ -124,7 +109,7 @@ class Checker {
 
   void children(const std::vector<ChildDef>& kids, const std::string& where) {
     for (const ChildDef& c : kids)
-      if (!c.className.empty() && !classes_.count(c.className)) fault(where + ": child " + c.name + " of no class " + c.className);
+      if (!c.className.empty() && !names_.classes.count(c.className)) fault(where + ": child " + c.name + " of no class " + c.className);
   }
 
   void cond(const Cond& c, const std::string& where) {
@@ -148,43 +133,41 @@ class Checker {
             !placed(name))
           fault(where + ": " + name + " is not placed there");
       };
-      switch (a.op) {
-        case Op::Pickup:
-        case Op::HideTaken:
-          item(a.value, where);
-          child(a.path.empty() ? r_.engine.pickupName(a.value) : a.path);
-          break;
-        case Op::UseTarget: child(a.path.empty() ? r_.engine.useTargetName(a.value) : a.path); break;
-        case Op::Store: item(a.value, where); break;
-        case Op::Click: child(a.path); break;
-        case Op::SetFlag:
-        case Op::ClearFlag: flag(a.name, where); break;
-        case Op::SetValue:
-        case Op::AddTo:
-        case Op::WriteNumber: value(a.name, where); break;
-        case Op::ShowIcon:
-        case Op::HideIcon:
-        case Op::Consume: item(a.value, where); break;
-        case Op::RecordClue:
-        case Op::GotoEntry:
-          if (!records_.count(a.name)) fault(where + ": no record " + a.name);
-          break;
-        case Op::ShowView: view(a.name, where); break;
-        case Op::Shortcut:
-          if (!shortcuts_.count(a.name)) fault(where + ": no shortcut " + a.name);
-          child(a.name);
-          break;
-        case Op::Call:
-          if (!functions_.count(a.name)) fault(where + ": no function " + a.name);
-          break;
-        case Op::Exit:
-          if (!functions_.count("tweeningFunc" + std::to_string(r_.level)))
-            fault(where + ": no exit function tweeningFunc" + std::to_string(r_.level));
-          break;
-        default: break;
-      }
+      for (const FieldUse& use : opInfo(a.op).fields) field(a, use.ref, where, child);
+      if (a.op == Op::Exit && !names_.functions.count("tweeningFunc" + std::to_string(r_.level)))
+        fault(where + ": no exit function tweeningFunc" + std::to_string(r_.level));
       actions(a.then, where, placed);
       actions(a.otherwise, where, placed);
+    }
+  }
+
+  // What an action's field refers to, as far as the tables alone can tell.
+  template <class Child>
+  void field(const Action& a, Ref ref, const std::string& where, const Child& child) {
+    switch (ref) {
+      case Ref::PickupItem:
+        item(a.value, where);
+        if (a.path.empty()) child(r_.engine.pickupName(a.value));
+        break;
+      case Ref::UseTarget:
+        if (a.path.empty()) child(r_.engine.useTargetName(a.value));
+        break;
+      case Ref::Child: child(a.path); break;
+      case Ref::Item: item(a.value, where); break;
+      case Ref::Flag: flag(a.name, where); break;
+      case Ref::Value: value(a.name, where); break;
+      case Ref::Record:
+        if (!names_.records.count(a.name)) fault(where + ": no record " + a.name);
+        break;
+      case Ref::View: view(a.name, where); break;
+      case Ref::Shortcut:
+        if (!names_.shortcuts.count(a.name)) fault(where + ": no shortcut " + a.name);
+        child(a.name);
+        break;
+      case Ref::Function:
+        if (!names_.functions.count(a.name)) fault(where + ": no function " + a.name);
+        break;
+      default: break;  // frames, clips and pages need the built room; tests and actions are walked
     }
   }
 
@@ -207,7 +190,7 @@ class Checker {
     flag(p.precondition, where);
     for (const auto& f : p.alsoRequired) flag(f, where);
     flag(p.openFlag, where);
-    if (!p.record.empty() && !records_.count(p.record)) fault(where + ": no record " + p.record);
+    if (!p.record.empty() && !names_.records.count(p.record)) fault(where + ": no record " + p.record);
     if (known && kind->second.hasTargets && p.record.empty() && static_cast<int>(p.target.size()) != p.count)
       fault(where + ": target has the wrong length");
     actions(p.onSuccess, where, nullptr);
@@ -217,7 +200,7 @@ class Checker {
 
   const RoomDef& r_;
   const PuzzleKinds* kinds_;
-  std::set<std::string> flags_, values_, records_, views_, functions_, shortcuts_, classes_;
+  RoomNames names_;
   std::vector<std::string> faults_;
 };
 

@@ -3,7 +3,11 @@
 // The declared content vocabulary of the standard room engine. A room is a RoomDef: plain data
 // that one engine (engine::Room) interprets. Built-in rooms write these structs in C++ with the
 // helpers of engine/Recipes.h; downloadable rooms write the same structs as JSON, field for
-// field (the JSON names are the field names below; enums by their names in lower camel case).
+// field (the JSON names are the field names below; enums by their names in lower camel case;
+// actions as their descriptors in engine/Ops.h say). Built-in rooms only: RoomDef's engine,
+// shake, panorama, roomChildren, iconOver, iconOut and hooks, a panel's className, an art's
+// image, and the sensor actions (a package runs on the standard engine, without sensors or
+// code); startsCounter is the package loader's.
 //
 // Paths name children by instance name, joined by dots ("cloth.cup", "panel6_mc.blue.blue1").
 // A path is resolved from the clip whose action runs (the prop, or the room for room-level

@@ -120,6 +120,29 @@ TEST(PackageReader, ReadsAPuzzleKindsParametersAndNames) {
   EXPECT_NE(refusal(withLock(json::array({{{"name", "holder"}, {"value", 3}}}))), "");
 }
 
+// Fields a built-in room writes in C++ are read from JSON too, and checked: a puzzle's further
+// required flags and its steps at the solving press, a main view's partner.
+TEST(PackageReader, ReadsRequiredFlagsSolvingStepsAndPartnerViews) {
+  auto with = [](const char* required, const char* partner) {
+    return edited([=](json& d) {
+      d["room"]["puzzles"] = json::array({{{"className", "lock"}, {"kind", "DialLock"}, {"prefix", "z"},
+                                           {"alsoRequired", json::array({required})},
+                                           {"atSolve", json::array({{{"op", "setFlag"}, {"name", "opened"}}})}}});
+      d["room"]["views"][0]["nextLabel"] = partner;
+    });
+  };
+  const std::string bytes = with("opened", "s1");
+  ASSERT_EQ(refusal(bytes), "");
+  auto room = engine::package::readAndCheck(bytes, 10, kinds());
+  const engine::PuzzleDef& lock = room->puzzles.at(0);
+  EXPECT_EQ(lock.alsoRequired, std::vector<std::string>{"opened"});
+  ASSERT_EQ(lock.atSolve.size(), 1u);
+  EXPECT_EQ(lock.atSolve[0].op, engine::Op::SetFlag);
+  EXPECT_EQ(room->views[0].nextLabel, "s1");
+  EXPECT_NE(refusal(with("nosuch", "s1")).find("alsoRequired"), std::string::npos);
+  EXPECT_NE(refusal(with("opened", "s9")).find("nextLabel"), std::string::npos);
+}
+
 struct Hostile {
   const char* what;
   std::function<std::string()> bytes;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Ops.h"
+#include "engine/RoomNames.h"
 #include "engine/package/BoundedJson.h"
 
 namespace engine::package {
@@ -51,25 +53,24 @@ class Checker {
                                  std::to_string(room_.level) + "\", not \"" + room_.className + "\"");
   }
 
-  // As the engine declares them: the flags, the taken flag of each item, the counters, and each
-  // record's guards (flags), counter and order numbers (values). A flag reads as a value too.
+  // As the engine declares them (namesOf); a counter may not be a flag, a record is declared once
+  // and needs a counter.
   void names() {
-    for (auto& f : room_.flags) flags_.insert(f);
-    for (int n = 1; n <= room_.itemCount; ++n) flags_.insert(room_.engine.takenFlag(n));
-    for (auto& c : room_.counters) {
-      if (flags_.count(c)) fail("room.counters", "\"" + c + "\" is a flag already");
-      values_.insert(c);
-    }
+    RoomNames names = namesOf(room_);
+    std::set<std::string> flags(room_.flags.begin(), room_.flags.end());
+    for (int n = 1; n <= room_.itemCount; ++n) flags.insert(room_.engine.takenFlag(n));
+    for (auto& c : room_.counters)
+      if (flags.count(c)) fail("room.counters", "\"" + c + "\" is a flag already");
+    std::set<std::string> records;
     for (size_t i = 0; i < room_.records.size(); ++i) {
       const auto& r = room_.records[i];
       std::string at = "room.records[" + std::to_string(i) + "]";
-      if (!records_.insert(r.name).second) fail(at, "record \"" + r.name + "\" is declared twice");
+      if (!records.insert(r.name).second) fail(at, "record \"" + r.name + "\" is declared twice");
       if (r.counter.empty()) fail(at + ".counter", "a record needs a counter");
-      for (auto& g : r.guards) flags_.insert(g);
-      values_.insert(r.counter);
-      for (auto& o : r.orderNumbers) values_.insert(o);
     }
-    values_.insert(flags_.begin(), flags_.end());
+    flags_ = std::move(names.flags);
+    values_ = std::move(names.values);
+    records_ = std::move(names.records);
   }
 
   void classes() {
@@ -84,6 +85,7 @@ class Checker {
       if (!kinds_.count(p.kind)) fail(at + ".kind", "unknown puzzle kind \"" + p.kind + "\"");
       if (!p.record.empty() && !records_.count(p.record)) fail(at + ".record", "no record \"" + p.record + "\"");
       if (!p.precondition.empty()) needFlag(p.precondition, at + ".precondition");
+      for (const auto& f : p.alsoRequired) needFlag(f, at + ".alsoRequired");
       if (!p.openFlag.empty()) needFlag(p.openFlag, at + ".openFlag");
     }
   }
@@ -114,6 +116,7 @@ class Checker {
     for (size_t i = 0; i < room_.views.size(); ++i) {
       const auto& v = room_.views[i];
       if (!v.returnLabel.empty()) needView(v.returnLabel, "room.views[" + std::to_string(i) + "].returnLabel");
+      if (!v.nextLabel.empty()) needView(v.nextLabel, "room.views[" + std::to_string(i) + "].nextLabel");
       if (!v.main && v.returnLabel.empty())
         fail("room.views[" + std::to_string(i) + "]", "a zoom view needs a returnLabel");
     }
@@ -248,6 +251,7 @@ class Checker {
     for (auto& p : room_.puzzles) {
       actions(p.onSuccess, *shapes_.at(p.className), "room.puzzles." + p.className + ".onSuccess");
       actions(p.onSolvedLook, *shapes_.at(p.className), "room.puzzles." + p.className + ".onSolvedLook");
+      actions(p.atSolve, *shapes_.at(p.className), "room.puzzles." + p.className + ".atSolve");
     }
     if (!hasExit_) fail("room", "the room has no exit action, so it cannot be escaped");
     if (!room_.functions.count(exitFunction()))
@@ -264,56 +268,45 @@ class Checker {
     for (size_t i = 0; i < a.when.size(); ++i) cond(a.when[i], ctx, at + ".when[" + std::to_string(i) + "]");
     actions(a.then, ctx, at + ".then");
     actions(a.otherwise, ctx, at + ".otherwise");
-    switch (a.op) {
-      case Op::Hold: case Op::InterAd: case Op::If: case Op::ClearGlows: case Op::OnRelease: case Op::Later:
-      case Op::NextMainView:
-      // The shake sensor is not read from packages, so these never occur there.
-      case Op::SensorOn: case Op::SensorOff:
-        break;
-      case Op::Pickup: case Op::HideTaken:
-        needItem(a.value, at + ".value");
+    for (const FieldUse& use : opInfo(a.op).fields) field(a, use, ctx, at);
+    if (a.op == Op::Exit) hasExit_ = true;
+  }
+
+  // What an action's field refers to must be there.
+  void field(const Action& a, const FieldUse& use, const Shape& ctx, const std::string& at) {
+    const std::string here = at + "." + jsonName(use.field);
+    switch (use.ref) {
+      case Ref::PickupItem:
+        needItem(a.value, here);
         if (a.path.empty()) needChild(ctx, room_.engine.pickupName(a.value), at);
-        else resolve(a.path, ctx, at + ".path");
         break;
-      case Op::UseTarget:
+      case Ref::UseTarget:
         if (a.path.empty()) needChild(ctx, room_.engine.useTargetName(a.value), at);
-        else resolve(a.path, ctx, at + ".path");
         break;
-      case Op::Store: needItem(a.value, at + ".value"); break;
-      case Op::Click: resolve(a.path, ctx, at + ".path"); break;
-      case Op::Step:
-        needFrame(ctx, a.value, at + ".value");
-        if (!a.when.empty()) needFrame(ctx, a.elseValue, at + ".elseValue");
+      case Ref::Child: case Ref::Clip: resolve(a.path, ctx, here); break;
+      case Ref::Frame: needFrame(*resolve(a.path, ctx, at + ".path"), a.value, here); break;
+      case Ref::ElseFrame:
+        if (!a.when.empty()) needFrame(ctx, a.elseValue, here);
         break;
-      case Op::SetFlag: case Op::ClearFlag: needFlag(a.name, at + ".name"); break;
-      case Op::SetValue: case Op::AddTo: needValue(a.name, at + ".name"); break;
-      case Op::Goto: case Op::Play: needFrame(*resolve(a.path, ctx, at + ".path"), a.value, at + ".value"); break;
-      case Op::NextFrame: case Op::Show: case Op::Hide: case Op::Alpha: resolve(a.path, ctx, at + ".path"); break;
-      case Op::WriteNumber:
-        resolve(a.path, ctx, at + ".path");
-        needValue(a.name, at + ".name");
+      case Ref::Item: needItem(a.value, here); break;
+      case Ref::Flag: needFlag(a.name, here); break;
+      case Ref::Value: needValue(a.name, here); break;
+      case Ref::Record:
+        if (!records_.count(a.name)) fail(here, "no record \"" + a.name + "\"");
         break;
-      case Op::ShowIcon: case Op::HideIcon: case Op::Consume: needItem(a.value, at + ".value"); break;
-      case Op::RecordClue:
-        if (!records_.count(a.name)) fail(at + ".name", "no record \"" + a.name + "\"");
-        if (!a.path.empty()) resolve(a.path, ctx, at + ".path");
+      case Ref::View: needView(a.name, here); break;
+      case Ref::Shortcut:
+        if (!shortcuts_.count(a.name)) fail(here, "no shortcut \"" + a.name + "\"");
         break;
-      case Op::GotoEntry:
-        if (!records_.count(a.name)) fail(at + ".name", "no record \"" + a.name + "\"");
-        resolve(a.path, ctx, at + ".path");
+      case Ref::Function:
+        if (!room_.functions.count(a.name)) fail(here, "no function \"" + a.name + "\"");
         break;
-      case Op::ShowView: needView(a.name, at + ".name"); break;
-      case Op::Shortcut:
-        if (!shortcuts_.count(a.name)) fail(at + ".name", "no shortcut \"" + a.name + "\"");
-        break;
-      case Op::Call:
-        if (!room_.functions.count(a.name)) fail(at + ".name", "no function \"" + a.name + "\"");
-        break;
-      case Op::Page:
+      case Ref::Page:
         if (a.name != "escapepage" && a.name != "scorepage")
-          fail(at + ".name", "a room may send the shell to \"escapepage\" or \"scorepage\", not \"" + a.name + "\"");
+          fail(here, "a room may send the shell to \"escapepage\" or \"scorepage\", not \"" + a.name + "\"");
         break;
-      case Op::Exit: hasExit_ = true; break;
+      case Ref::Amount: case Ref::Delay: case Ref::Switch: case Ref::Index: case Ref::Tests: case Ref::Actions:
+        break;  // read within range; tests and actions are walked
     }
   }
 

@@ -3,61 +3,13 @@
 #include <cstdint>
 #include <set>
 
+#include "engine/Ops.h"
 #include "engine/package/JsonNode.h"
 
 namespace engine::package {
 namespace {
 
 using L = RoomLimits;
-
-// Every field an action may carry; each op allows the ones it uses.
-enum Field : unsigned {
-  kPath = 1, kName = 2, kValue = 4, kNumber = 8, kElse = 16, kWhen = 32, kAnyOf = 64, kThen = 128,
-  kOtherwise = 256,
-};
-
-struct OpEntry {
-  const char* name;
-  Op op;
-  unsigned fields;
-};
-
-const OpEntry kOps[] = {
-    {"hold", Op::Hold, 0},
-    {"pickup", Op::Pickup, kValue | kPath},
-    {"hideTaken", Op::HideTaken, kValue},
-    {"useTarget", Op::UseTarget, kValue | kPath},
-    {"click", Op::Click, kPath | kThen},
-    {"step", Op::Step, kValue | kNumber | kWhen | kAnyOf | kElse},
-    {"setFlag", Op::SetFlag, kName},
-    {"clearFlag", Op::ClearFlag, kName},
-    {"setValue", Op::SetValue, kName | kValue},
-    {"addTo", Op::AddTo, kName | kValue},
-    {"if", Op::If, kWhen | kAnyOf | kThen | kOtherwise},
-    {"goto", Op::Goto, kPath | kValue},
-    {"nextFrame", Op::NextFrame, kPath | kValue},
-    {"play", Op::Play, kPath | kValue},
-    {"gotoEntry", Op::GotoEntry, kPath | kName | kValue},
-    {"show", Op::Show, kPath},
-    {"hide", Op::Hide, kPath},
-    {"alpha", Op::Alpha, kPath | kNumber},
-    {"writeNumber", Op::WriteNumber, kPath | kName},
-    {"showIcon", Op::ShowIcon, kValue},
-    {"hideIcon", Op::HideIcon, kValue},
-    {"consume", Op::Consume, kValue},
-    {"recordClue", Op::RecordClue, kName | kValue | kPath},
-    {"showView", Op::ShowView, kName},
-    {"shortcut", Op::Shortcut, kName},
-    {"call", Op::Call, kName},
-    {"interAd", Op::InterAd, 0},
-    {"page", Op::Page, kName},
-    {"exit", Op::Exit, 0},
-    {"clearGlows", Op::ClearGlows, 0},
-    {"onRelease", Op::OnRelease, kThen},
-    {"store", Op::Store, kValue},
-    {"later", Op::Later, kNumber | kThen},
-    {"nextMainView", Op::NextMainView, 0},
-};
 
 struct TestEntry {
   const char* name;
@@ -175,28 +127,31 @@ std::vector<Cond> readConds(const JsonNode& n) {
 
 Actions readActions(const JsonNode& n);
 
+// What an action may carry and how each field reads come from the action's descriptor.
 Action readAction(const JsonNode& n) {
   std::string opName = n.at("op").text();
-  const OpEntry* entry = nullptr;
-  for (const auto& s : kOps)
-    if (opName == s.name) entry = &s;
-  if (!entry) n.at("op").fail("unknown action \"" + opName + "\"");
-  struct F { const char* key; Field bit; };
-  const F fields[] = {{"path", kPath}, {"name", kName}, {"value", kValue}, {"number", kNumber}, {"elseValue", kElse},
-                      {"when", kWhen}, {"anyOf", kAnyOf}, {"then", kThen}, {"otherwise", kOtherwise}};
-  for (const auto& f : fields)
-    if (n.has(f.key) && !(entry->fields & f.bit))
-      n.at(f.key).fail(std::string("\"") + f.key + "\" means nothing for the action \"" + opName + "\"");
+  const OpInfo* info = opNamed(opName);
+  if (!info) n.at("op").fail("unknown action \"" + opName + "\"");
+  const Field all[] = {Field::Path, Field::Name,  Field::Value, Field::Number,   Field::ElseValue,
+                       Field::When, Field::AnyOf, Field::Then,  Field::Otherwise};
+  auto refOf = [info](Field f) -> const Ref* {
+    for (const FieldUse& u : info->fields)
+      if (u.field == f) return &u.ref;
+    return nullptr;
+  };
+  for (Field f : all)
+    if (n.has(jsonName(f)) && !refOf(f))
+      n.at(jsonName(f)).fail(std::string("\"") + jsonName(f) + "\" means nothing for the action \"" + opName + "\"");
   n.only({"op", "path", "name", "value", "number", "elseValue", "when", "anyOf", "then", "otherwise"});
 
   Action a;
-  a.op = entry->op;
+  a.op = info->op;
   if (auto p = n.opt("path")) a.path = readPath(*p);
-  if (auto p = n.opt("name")) a.name = a.op == Op::Page ? p->text() : p->name();
+  if (auto p = n.opt("name")) a.name = *refOf(Field::Name) == Ref::Page ? p->text() : p->name();
   if (auto p = n.opt("value")) a.value = p->integer(-kIntMax, kIntMax);
   if (auto p = n.opt("elseValue")) a.elseValue = p->integer(-kIntMax, kIntMax);
   if (auto p = n.opt("number"))
-    a.number = a.op == Op::Step || a.op == Op::Later ? p->number(0, L::kDelayMs) : p->number(-kIntMax, kIntMax);
+    a.number = *refOf(Field::Number) == Ref::Delay ? p->number(0, L::kDelayMs) : p->number(-kIntMax, kIntMax);
   if (auto p = n.opt("when")) a.when = readConds(*p);
   a.anyOf = n.booleanOr("anyOf", false);
   if (auto p = n.opt("then")) a.then = readActions(*p);
@@ -291,7 +246,7 @@ PropDef readProp(const JsonNode& n) {
 PuzzleDef readPuzzle(const JsonNode& n) {
   n.only({"className", "kind", "prefix", "count", "frames", "start", "target", "record", "precondition", "openFlag",
           "armGuard", "armDelayMs", "successDelayMs", "askAd", "roomKeepsSuccess", "onSuccess", "onSolvedLook", "art", "captions",
-          "params", "names", "conditions"});
+          "params", "names", "conditions", "alsoRequired", "atSolve"});
   PuzzleDef p;
   p.className = n.at("className").name();
   p.kind = n.at("kind").name();
@@ -304,6 +259,7 @@ PuzzleDef readPuzzle(const JsonNode& n) {
   if (!p.target.empty() && p.target.size() != static_cast<size_t>(p.count)) n.at("target").fail("one target frame per piece");
   if (auto r = n.opt("record")) p.record = r->name();
   if (auto r = n.opt("precondition")) p.precondition = r->name();
+  if (auto r = n.opt("alsoRequired")) p.alsoRequired = readNames(*r, 16);
   if (auto r = n.opt("openFlag")) p.openFlag = r->name();
   p.armGuard = n.booleanOr("armGuard", false);
   p.armDelayMs = n.numberOr("armDelayMs", 0, L::kDelayMs, p.armDelayMs);
@@ -312,6 +268,7 @@ PuzzleDef readPuzzle(const JsonNode& n) {
   p.roomKeepsSuccess = n.booleanOr("roomKeepsSuccess", false);
   p.onSuccess = actionsOr(n, "onSuccess");
   p.onSolvedLook = actionsOr(n, "onSolvedLook");
+  p.atSolve = actionsOr(n, "atSolve");
   if (auto c = n.opt("conditions")) p.conditions = readConds(*c);
   if (auto a = n.opt("art")) p.art = readArt(*a);
   p.captions = captionsOf(n, "captions");
@@ -335,10 +292,11 @@ PuzzleDef readPuzzle(const JsonNode& n) {
 }
 
 ViewDef readView(const JsonNode& n) {
-  n.only({"label", "returnLabel", "main", "startUp", "art", "children", "steps"});
+  n.only({"label", "returnLabel", "nextLabel", "main", "startUp", "art", "children", "steps"});
   ViewDef v;
   v.label = n.at("label").name();
   if (auto r = n.opt("returnLabel")) v.returnLabel = r->name();
+  if (auto r = n.opt("nextLabel")) v.nextLabel = r->name();
   v.main = n.booleanOr("main", false);
   v.startUp = n.booleanOr("startUp", false);
   if (auto a = n.opt("art")) v.art = readArt(*a);
