@@ -46,44 +46,16 @@ class Mainclass : public stage::Clip, public GameShell {
   std::vector<std::string> randomize(const std::vector<std::string>& list) override;
   using GameShell::randomize;
 
-  // Counters, scores, progress.
+  // What tests, the driver and the remote levels ask of the shell: counters and progress, the
+  // options panel, the mute state, a level tile's tap.
   int timeCount(int level) const;
   int gameScore(int level) const;
   int selectCnt() const { return progress_.selectCnt; }
   const Progress& progress() const { return progress_; }
-  void totalScrCalculation();
-  void final_refresh();
-  long long overallScore = 0;
-  long long overallTime = 0;
-
-  // Ads and links.
-  void videoAdFun();
-  void rateFun();
-  void decorefun();
-  void walkFun();
-
-  // Options panel, music and mute, activation, back key.
   void optionsFunc();
-  void closeOptionsPanel();
-  void menuFunc();
   void optionsLevSel();
-  void muteFunc();
-  void muteFunc1();
-  void onActivate();
-  void onDeactivate();
-  void removeEventFun();
-  void handleKeys(stage::Event& event);
-  void yesFunclose1();
-  void noFunclose1();
   bool pauseSoundVar = false;  // the music is muted (the driver reads it as soundVar too)
-
-  // Pages.
-  void playfun();
-  void nextfunction();
-  void prevlevelfun();
   void levelSelected(const std::string& tileName);
-  void nextfunc();
-  void againfunc();
 
   // Remote levels 10 and 11.
   void setRemoteLevels(std::unique_ptr<RemoteLevels> remote) { remote_ = std::move(remote); }
@@ -101,6 +73,38 @@ class Mainclass : public stage::Clip, public GameShell {
   std::optional<std::string> field(const std::string& name) const override;
 
  private:
+  // The shell's own handlers, wired by its pages.
+  // Scores and progress.
+  void totalScrCalculation();
+  void final_refresh();
+  long long overallScore = 0;
+  long long overallTime = 0;
+
+  // Ads and links.
+  void videoAdFun();
+  void rateFun();
+  void decorefun();
+  void walkFun();
+
+  // Options panel, music and mute, activation, back key.
+  void closeOptionsPanel();
+  void menuFunc();
+  void muteFunc();
+  void muteFunc1();
+  void onActivate();
+  void onDeactivate();
+  void removeEventFun();
+  void handleKeys(stage::Event& event);
+  void yesFunclose1();
+  void noFunclose1();
+
+  // Pages.
+  void playfun();
+  void nextfunction();
+  void prevlevelfun();
+  void nextfunc();
+  void againfunc();
+
   void buildTimeline();
   void placePages();
   void listenForKeys();

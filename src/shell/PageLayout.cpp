@@ -79,7 +79,7 @@ stage::Ptr optionsPanel() {
   return panel;
 }
 
-stage::Ptr exitDialog() {
+stage::Ptr backKeyDialog() {
   auto dialog = std::make_shared<stage::Clip>("gamesClose_mc", 1);
   dialog->x = kDialogX;
   dialog->y = kDialogParkedY;
@@ -160,7 +160,7 @@ std::vector<Placed> pages(const Settings& settings, const Hooks& hooks) {
       {"totalscore_mc", 7, 7, [] { return text("totalscore_mc", 880, 300, 48); }},
       {"Again_btn", 7, 7, [] { return button("Again_btn", kW / 2, 450, 240, 90, "again"); }},
       {"rate_mc", 7, 7, [] { return button("rate_mc", kW / 2, 590, 220, 80, "rate"); }},
-      // every page: the options panel's blocker and the panel, then the exit dialog on top
+      // every page: the options panel's blocker and the panel, then the back-key dialog on top
       {"stopPanel", 1, 7,
        [] {
          auto cover = blocker("stopPanel", kW / 2, stage::Stage::kHeight / 2, kW, stage::Stage::kHeight, "",
@@ -169,7 +169,7 @@ std::vector<Placed> pages(const Settings& settings, const Hooks& hooks) {
          return cover;
        }},
       {"optionsPanel", 5, 5, optionsPanel},
-      {"gamesClose_mc", 1, 7, exitDialog},
+      {"gamesClose_mc", 1, 7, backKeyDialog},
   };
 }
 
