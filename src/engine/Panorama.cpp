@@ -34,6 +34,9 @@ stage::DisplayObject* Panorama::hotspot(int n) const { return room_.childByName(
 stage::DisplayObject* Panorama::button() const { return room_.childByName(def_.zoomOutButton).get(); }
 
 void Panorama::wire() {
+  // A fresh picture at its authored home: no zoom of an earlier showing is under way on it.
+  cancelSettle();
+  zoomed_.reset();
   pnumm_ = def_.startFactor;
   if (auto* b = button()) {
     b->visible = false;
@@ -56,10 +59,12 @@ void Panorama::recordHome() {
   }
 }
 
+// A hotspot without a factor of its own zooms at the start factor, not at whichever factor the
+// last zoom happened to leave.
 double Panorama::factorOf(int n) const {
   const PanoramaSpot& spot = def_.spots[n - 1];
   if (!spot.untilFlag.empty() && room_.flag(spot.untilFlag)) return spot.laterFactor;
-  return spot.factor > 0 ? spot.factor : pnumm_;
+  return spot.factor > 0 ? spot.factor : def_.startFactor;
 }
 
 void Panorama::showHotspots() {
@@ -86,10 +91,11 @@ void Panorama::phitfun(int n) {
   pnumm_ = factorOf(n);
   room_.run(def_.spots[n - 1].onZoom, room_);
   room_.showBlocker(true);
-  const CentringRecord to = pcenterOn2(*pic, stage::Point{hit->x, hit->y}, pnumm_, def_.areaW, def_.areaH);
+  zoomTo_ = pcenterOn2(*pic, stage::Point{hit->x, hit->y}, pnumm_, def_.areaW, def_.areaH);
   const stage::Ptr p = pic->shared_from_this();
-  st->tween(p, stage::TweenProp::X, to.x, def_.zoomMs);
-  st->tween(p, stage::TweenProp::Y, to.y, def_.zoomMs);
+  zoomed_ = p;
+  st->tween(p, stage::TweenProp::X, zoomTo_.x, def_.zoomMs);
+  st->tween(p, stage::TweenProp::Y, zoomTo_.y, def_.zoomMs);
   st->tween(p, stage::TweenProp::ScaleX, pnumm_, def_.zoomMs);
   st->tween(p, stage::TweenProp::ScaleY, pnumm_, def_.zoomMs);
   hideHotspots();
@@ -99,21 +105,47 @@ void Panorama::phitfun(int n) {
 
 void Panorama::settle() {
   pcto_ = 0;
+  // The delay and the tween end at the same moment, but the clock runs its delays before the
+  // frame's tweens: land the zoom on its last value first, so the button never shows mid-zoom.
+  if (auto p = zoomed_.lock(); p && def_.settleMs >= def_.zoomMs)
+    if (stage::Stage* st = room_.stage(); st && st->tweens().runningOn(*p, stage::TweenProp::ScaleX)) {
+      st->tweens().cancelAllOf(*p);
+      p->x = zoomTo_.x;
+      p->y = zoomTo_.y;
+      p->scaleX = p->scaleY = pnumm_;
+    }
   room_.showBlocker(false);
   if (auto* b = button()) b->visible = true;
   if (pzhbg1_ >= 1 && pzhbg1_ <= static_cast<int>(def_.spots.size())) room_.run(def_.spots[pzhbg1_ - 1].onSettle, room_);
 }
 
-void Panorama::pbackfun() {
-  if (def_.cancelSettleOnZoomOut && pcto_ != 0)
-    if (stage::Stage* st = room_.stage()) {
-      st->cancel(pcto_);
-      pcto_ = 0;
-    }
-  zoomOut();
+void Panorama::cancelSettle() {
+  if (pcto_ == 0) return;
+  if (stage::Stage* st = room_.stage()) st->cancel(pcto_);
+  pcto_ = 0;
 }
 
-void Panorama::zoomOut() {
+// Leaving the main view mid-zoom (a link in the picture that the blocker did not cover) gives
+// the zoom up: its settle step would send the room on from a view it has left, and the blocker
+// it holds would cover the next view.
+void Panorama::mainViewLeft() {
+  if (pcto_ == 0) return;
+  cancelSettle();
+  room_.showBlocker(false);
+}
+
+void Panorama::pbackfun() {
+  if (def_.cancelSettleOnZoomOut) cancelSettle();
+  zoomOut(true);
+}
+
+void Panorama::pbackfunf() {
+  cancelSettle();
+  zoomOut(false);
+}
+
+void Panorama::zoomOut(bool showHotspotsAtEnd) {
+  zoomed_.reset();  // a zoom still under way gives way to this one
   if (auto* b = button()) b->visible = false;
   stage::Stage* st = room_.stage();
   stage::DisplayObject* pic = picture();
@@ -121,7 +153,13 @@ void Panorama::zoomOut() {
   const stage::Ptr p = pic->shared_from_this();
   auto me = room_.shared_from_this();
   stage::TweenOptions done;
-  done.onComplete = [this, me] { showHotspots(); };  // pfun1
+  if (showHotspotsAtEnd) {
+    // pfun1; a picture replaced meanwhile has hotspots of its own, shown as that showing wired them.
+    std::weak_ptr<stage::DisplayObject> moved = p;
+    done.onComplete = [this, me, moved] {
+      if (moved.lock().get() == picture()) showHotspots();
+    };
+  }
   st->tween(p, stage::TweenProp::X, 0, def_.zoomOutMs, done);
   st->tween(p, stage::TweenProp::Y, 0, def_.zoomOutMs);
   st->tween(p, stage::TweenProp::ScaleX, sx_, def_.zoomOutMs);
@@ -132,6 +170,7 @@ void Panorama::forcedZoom(const ForcedZoom& zoom) {
   room_.setFlag(zoom.flag);
   if (room_.flag(zoom.guard)) return;
   room_.setFlag(zoom.guard);
+  zoomed_.reset();
   hideHotspots();
   stage::DisplayObject* pic = picture();
   stage::DisplayObject* hit = hotspot(zoom.hotspot);
@@ -147,7 +186,7 @@ void Panorama::forcedZoom(const ForcedZoom& zoom) {
 }
 
 bool Panorama::provides(const PanoramaDef& def, const std::string& function) {
-  if (!function.empty() && function == def.zoomOutFunction) return true;
+  if (!function.empty() && (function == def.zoomOutFunction || function == def.exitZoomOutFunction)) return true;
   for (const ForcedZoom& z : def.forced)
     if (z.function == function) return true;
   return false;
@@ -155,7 +194,11 @@ bool Panorama::provides(const PanoramaDef& def, const std::string& function) {
 
 bool Panorama::call(const std::string& function) {
   if (!def_.zoomOutFunction.empty() && function == def_.zoomOutFunction) {
-    zoomOut();
+    zoomOut(true);
+    return true;
+  }
+  if (!def_.exitZoomOutFunction.empty() && function == def_.exitZoomOutFunction) {
+    pbackfunf();
     return true;
   }
   for (const ForcedZoom& z : def_.forced)

@@ -21,16 +21,20 @@ CentringRecord pcenterOn2(stage::DisplayObject& clip, std::optional<stage::Point
                           double areaW = 1147, double areaH = 659);
 
 // The Panorama of a room's main view: the picture zooms onto a pressed hotspot and back. The
-// picture, the hotspots "hit"+n and the zoom-out button are children of the room's main view;
-// the Panorama wires them each time that view is shown. All its work is owned by the room.
+// picture, the hotspots "hit"+n and the zoom-out button are children of the room's main view,
+// built afresh each time that view is shown; the Panorama wires them then. A zoom belongs to the
+// picture it moves: once the main view is left, nothing of it acts on a later picture. All its
+// work is owned by the room.
 class Panorama {
  public:
   Panorama(Room& room, const PanoramaDef& def) : room_(room), def_(def) {}
 
   void wire();        // the main view's part: the start factor, the button, the hotspots
   void recordHome();  // the start-up's part: the picture's scale is its home scale
+  void mainViewLeft();  // the room shows another view: a zoom under way is given up
   void phitfun(int n);
   void pbackfun();
+  void pbackfunf();  // the exit's zoom-out
   bool call(const std::string& function);  // the zoom-out function and the forced zooms
   static bool provides(const PanoramaDef& def, const std::string& function);
 
@@ -46,7 +50,8 @@ class Panorama {
   void showHotspots();
   void hideHotspots();
   void settle();
-  void zoomOut();
+  void cancelSettle();
+  void zoomOut(bool showHotspotsAtEnd);
   void forcedZoom(const ForcedZoom& zoom);
 
   Room& room_;
@@ -55,6 +60,10 @@ class Panorama {
   int pzhbg1_ = 0;
   int pcto_ = 0;
   double sx_ = 1, sy_ = 1;
+  // The zoom under way: its picture and where it ends, so that the settle step lands on the
+  // tween's last value.
+  std::weak_ptr<stage::DisplayObject> zoomed_;
+  CentringRecord zoomTo_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ using Actions = std::vector<Action>;
 
 // One zoom hotspot "hit"+n of the main view (n = its index + 1).
 struct PanoramaSpot {
-  double factor = 0;          // zoom factor; 0: the factor in force stays
+  double factor = 0;          // zoom factor; 0: none of its own, the start factor applies
   std::string untilFlag;      // once this room flag is set, `laterFactor` applies
   double laterFactor = 0;
   std::string shownWhile;     // shown at home only while this room flag is set (empty: always)
@@ -40,6 +40,9 @@ struct PanoramaDef {
   double zoomMs = 1000, settleMs = 1000, zoomOutMs = 500;
   bool cancelSettleOnZoomOut = false;
   std::string zoomOutFunction;  // a room function that zooms out as the button does ("backfuc")
+  // A room function that takes the picture home for the exit ("pbackfunf"): as the button does,
+  // a pending settle step cancelled, but the hotspots stay hidden.
+  std::string exitZoomOutFunction;
   std::vector<ForcedZoom> forced;
 
   bool present() const { return !spots.empty(); }

@@ -50,6 +50,11 @@ inline Action click(std::string child, Actions onPress) {
   a.then = std::move(onPress);
   return a;
 }
+// A tap child that reacts on press even where the room's props' taps react on click.
+inline Action onPress(Action tap) {
+  tap.value = 1;
+  return tap;
+}
 // A timed step of this clip to `frame` after the room's step delay (or `ms`).
 inline Action step(int frame, double ms = 0) {
   Action a = act(Op::Step);

@@ -135,11 +135,24 @@ stage::EventType Room::tapEvent() const {
 }
 
 void Room::arm(stage::DisplayObject& child, stage::Clip& context, stage::Handler handler) {
+  arm(child, context, tapEvent(), std::move(handler));
+}
+
+void Room::arm(stage::DisplayObject& child, stage::Clip& context, stage::EventType event, stage::Handler handler) {
   child.handCursor = true;
-  child.on(tapEvent(), "arm", std::move(handler));
+  child.on(event, "arm", std::move(handler));
   if (auto* prop = dynamic_cast<Prop*>(&context); prop && prop != static_cast<stage::Clip*>(this))
     prop->noteArmed(child);
 }
+
+stage::EventType Room::tapChildEvent(const Action& click, stage::Clip& context) const {
+  if (click.value == 1) return stage::EventType::Press;
+  const bool inProp = dynamic_cast<Prop*>(&context) && &context != static_cast<const stage::Clip*>(this);
+  return inProp && def_->engine.propTapsOnClick ? stage::EventType::Click : tapEvent();
+}
+
+void Room::noteSolved(const std::string& lock) { solvedLocks_.insert(lock); }
+bool Room::solvedBefore(const std::string& lock) const { return solvedLocks_.count(lock) != 0; }
 
 void Room::viewScript(size_t index) {
   const ViewDef& v = def_->views[index];
@@ -163,6 +176,7 @@ void Room::viewScript(size_t index) {
       if (auto hit = childByName("hit" + std::to_string(n)))
         arm(*hit, *this, [this, n](stage::Event&) { hitfun(static_cast<int>(n)); });
   } else {
+    if (panorama_) panorama_->mainViewLeft();
     if (v.startUp) scheduleStart();
     if (!v.returnLabel.empty()) backArray_.push_back(v.returnLabel);
     if (!def_->engine.backButton.empty())
@@ -183,7 +197,7 @@ void Room::showView(const std::string& label) {
 void Room::startFunc() {
   shell::GameShell* sh = shell();
   if (sh) sh->ophide().visible = false;
-  stopMc_->visible = false;
+  if (def_->engine.hideBlockerEachStart) stopMc_->visible = false;
   if (def_->engine.hidePanelBlockerEachStart) panelStop_->visible = false;
   if (panorama_) panorama_->recordHome();
   if (def_->tilt)
@@ -192,6 +206,7 @@ void Room::startFunc() {
              [this](stage::Event& e) { updateHandler(e.accelX); });
   if (gameStart_) return;
   if (sh && def_->startsCounter) sh->startCounter(def_->level);
+  stopMc_->visible = false;
   panelStop_->visible = false;
   dummy_ = 0;
   gameStart_ = true;

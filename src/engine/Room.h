@@ -82,6 +82,10 @@ class Room : public stage::Clip {
   void shakeSensor(bool on);  // arm or disarm the shake sensor
   void updateHandler2(double ax, double ay, double az);  // the shake test
 
+  // Locks that stay solved (PuzzleDef::staysSolved), by class, from their solving move on.
+  void noteSolved(const std::string& lock);
+  bool solvedBefore(const std::string& lock) const;
+
   Panorama* panorama() const { return panorama_.get(); }
   void showBlocker(bool on);  // the animation blocker stop_mc
 
@@ -110,6 +114,8 @@ class Room : public stage::Clip {
   void finishClose(int number);  // the close's steps after the options cover
   void wireShortcut(const std::string& name);
   void arm(stage::DisplayObject& child, stage::Clip& context, stage::Handler handler);
+  void arm(stage::DisplayObject& child, stage::Clip& context, stage::EventType event, stage::Handler handler);
+  stage::EventType tapChildEvent(const Action& click, stage::Clip& context) const;
   void clearGlows();
   void runOne(const Action& action, stage::Clip& context);
   const PanelDef* panelOfItem(int item) const;
@@ -142,6 +148,7 @@ class Room : public stage::Clip {
   bool accVar1_ = false, accVar2_ = false;
   bool shake1_ = false, shake2_ = false;
   std::set<int> consumed_;
+  std::set<std::string> solvedLocks_;
 
   std::shared_ptr<InventoryBar> bar_;
   stage::Ptr stopMc_;

@@ -106,7 +106,7 @@ void Room::runOne(const Action& a, stage::Clip& context) {
         std::weak_ptr<stage::DisplayObject> weak = context.weak_from_this();
         const Actions* onPress = &a.then;
         auto tables = catalogue_;
-        arm(*child, context, [this, weak, onPress, tables](stage::Event&) {
+        arm(*child, context, tapChildEvent(a, context), [this, weak, onPress, tables](stage::Event&) {
           if (auto ctx = std::dynamic_pointer_cast<stage::Clip>(weak.lock())) run(*onPress, *ctx);
         });
       }

@@ -18,6 +18,7 @@ RoomNames namesOf(const RoomDef& r) {
   for (const auto& [name, _] : r.functions) n.functions.insert(name);
   for (const auto& [name, _] : r.hooks) n.functions.insert(name);
   if (!r.panorama.zoomOutFunction.empty()) n.functions.insert(r.panorama.zoomOutFunction);
+  if (!r.panorama.exitZoomOutFunction.empty()) n.functions.insert(r.panorama.exitZoomOutFunction);
   for (const ForcedZoom& z : r.panorama.forced) n.functions.insert(z.function);
   for (const ShortcutDef& s : r.shortcuts) n.shortcuts.insert(s.name);
   for (const PropDef& p : r.props) n.classes.insert(p.className);

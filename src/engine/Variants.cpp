@@ -62,4 +62,25 @@ void useStorageBarEngine(RoomDef& room) {
   room.keepDetachedWork = true;
 }
 
+void usePanoramaStorageBar(RoomDef& room) {
+  useStorageBarEngine(room);
+  room.startDelayMs = 0;
+  EngineVariant& v = room.engine;
+  v.hideBlockerEachStart = false;
+  v.backButton = "";
+  v.closeName = "close1";
+  v.panelDropsIn = true;
+  v.panelFromX = 573;
+  v.panelFromY = -400;
+  v.panelInX = 573;
+  v.panelInY = 335;
+  v.panelOutX = 573;
+  v.panelOutY = -335;
+  v.panelInMs = v.panelOutMs = 500;
+  v.panelCloseDelayMs = 200;
+  v.propTapsOnClick = true;
+  room.panorama.cancelSettleOnZoomOut = true;
+  room.panorama.exitZoomOutFunction = "pbackfunf";
+}
+
 }  // namespace engine

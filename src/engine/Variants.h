@@ -24,4 +24,12 @@ EngineVariant storageBarEngine();
 // view, its 400 ms steps, and delays of detached props that still run.
 void useStorageBarEngine(RoomDef& room);
 
+// A storage-bar room whose main view is a Panorama (room 8): a start a zero delay after each
+// showing of a view that runs it, the animation blocker taken down by the first start only,
+// zoom views with back buttons of their own (no common one, no back stack), panels dropped in
+// from above the room that close 200 ms after the tap, one close button "close1" in every panel,
+// props' tap children on click, and the Panorama's zoom-outs that cancel a pending settle step,
+// one of them the exit's ("pbackfunf").
+void usePanoramaStorageBar(RoomDef& room);
+
 }  // namespace engine

@@ -56,7 +56,9 @@ enum class Op {
   HideTaken,    // hide child "object"+value if its item is taken; never armed (copies, views)
   UseTarget,    // arm child "hitobj"+value (or the one at `path`) with the room's use operation,
                 //   as target number `value`
-  Click,        // arm child `path`; a press runs `then` in this clip's context
+  Click,        // arm child `path`; a tap runs `then` in this clip's context. It reacts as the
+                //   room's taps do, or on click where the variant has props' taps on click;
+                //   `value` 1: on press whatever the variant says
   Step,         // after `number` ms (0: the room's step delay) go to frame `value`; with `when`,
                 //   the test is made when the delay ends and failing it goes to `elseValue`
   SetFlag,      // room flag `name` = true
@@ -163,6 +165,10 @@ struct PuzzleDef {
   std::map<std::string, int> params;  // kind-specific extras
   std::map<std::string, std::string> names;  // kind-specific names (flags a part sets, ...)
   std::vector<Cond> conditions;       // further tests of room state at the solving move
+  // Once solved, a lock built again (its view shown again) shows its solution and stays inert:
+  // no second arming, no second ad. The room remembers it from the solving move on.
+  bool staysSolved = false;
+  stage::GlowFilter pickGlow{0xFFFFFF, 1.0, 7, 7, 7, 7};  // a tile swap's light on the picked tile
 };
 
 struct ViewDef {
@@ -263,6 +269,10 @@ struct EngineVariant {
   int lastPage = 4;
   double startArrowAlpha = 0;
   bool hidePanelBlockerEachStart = false;  // else only at the first start
+  bool hideBlockerEachStart = true;        // the animation blocker too; else only at the first start
+  // The tap children that props arm (in views, pictures and panels) react on click, released
+  // over the child; the room's own controls, pickups and use targets keep the room's tap.
+  bool propTapsOnClick = false;
 
   stage::GlowFilter iconGlow{0xFFFFFF, 1.0, 7, 7, 7, 7};  // the selected icon
   stage::GlowFilter slotGlow{0xFFFFFF, 1.0, 7, 7, 7, 7};  // its slot

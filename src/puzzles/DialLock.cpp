@@ -16,6 +16,7 @@ void DialLock::onFirstAdded() {
   stage::Clip::onFirstAdded();
   stage::Stage* st = stage();
   if (!st) return;
+  if (showSolution()) return;
   auto me = std::static_pointer_cast<DialLock>(shared_from_this());
   st->delay(def_.armDelayMs, [me] { me->arm(); }, me, stage::IfDetached::Drop);
 }
@@ -28,6 +29,15 @@ void DialLock::arm() {
     d.handCursor = true;
     d.on(stage::EventType::Press, "dial", [this, k](stage::Event&) { press(k); });
   }
+}
+
+bool DialLock::showSolution() {
+  engine::Room* room = stage::ancestorOf<engine::Room>(this);
+  if (!def_.staysSolved || !room || !room->solvedBefore(def_.className)) return false;
+  const std::vector<int>& code = def_.record.empty() ? def_.target : room->record(def_.record);
+  for (int k = 1; k <= def_.count && k <= static_cast<int>(code.size()); ++k) dial(k).gotoAndStop(code[k - 1]);
+  solved_ = true;
+  return true;
 }
 
 bool DialLock::codeShown() const {
@@ -50,6 +60,8 @@ void DialLock::press(int k) {
   d.gotoAndStop(d.currentFrame() < d.totalFrames() ? d.currentFrame() + 1 : 1);
   if (!codeShown()) return;
   solved_ = true;
+  if (def_.staysSolved)
+    if (engine::Room* room = stage::ancestorOf<engine::Room>(this)) room->noteSolved(def_.className);
   if (!def_.atSolve.empty())
     if (engine::Room* room = stage::ancestorOf<engine::Room>(this)) room->run(def_.atSolve, *this);
   // Some rooms' dials keep the hand cursor after the solution; with "dropCursor" they lose it.

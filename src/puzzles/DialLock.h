@@ -10,7 +10,8 @@ namespace puzzles {
 // A row of dials "z1".."zn", each tapped on through its frames (wrapping). Solved when every dial
 // shows its target (a fixed code, or the entries of an order record) and the precondition holds
 // at that press: the dials stop reacting, the shell is asked for an ad, and after the success
-// delay the outcome runs. Built anew with its view; armed after the arming delay.
+// delay the outcome runs. Built anew with its view; armed after the arming delay, unless it
+// stays solved and was solved before.
 class DialLock : public stage::Clip {
  public:
   explicit DialLock(engine::PuzzleDef def);
@@ -23,6 +24,7 @@ class DialLock : public stage::Clip {
 
  private:
   bool codeShown() const;
+  bool showSolution();  // solved before and built again: the solution shows, nothing is armed
 
   engine::PuzzleDef def_;
   std::vector<stage::ClipPtr> dials_;

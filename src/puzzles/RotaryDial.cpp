@@ -65,6 +65,12 @@ RotaryDial::RotaryDial(engine::PuzzleDef def) : stage::Clip(def.className, 1), d
 
 void RotaryDial::onFirstAdded() {
   stage::Clip::onFirstAdded();
+  if (engine::Room* room = stage::ancestorOf<engine::Room>(this);
+      def_.staysSolved && room && room->solvedBefore(def_.className)) {
+    solved_ = true;  // built again once solved: inert and glowing, as it was left
+    glow(true);
+    return;
+  }
   needle_->handCursor = true;
   needle_->on(stage::EventType::Press, "drag", [this](stage::Event&) { startDrag(); });
 }
@@ -109,6 +115,8 @@ void RotaryDial::release() {
     cnt_ = 0;
     glow(true);
     disarm();
+    if (def_.staysSolved)
+      if (engine::Room* room = stage::ancestorOf<engine::Room>(this)) room->noteSolved(def_.className);
     if (def_.askAd)
       if (auto* sh = shell::GameShell::of(*this)) sh->interAdFun();
     if (engine::Room* room = stage::ancestorOf<engine::Room>(this)) room->run(def_.onSuccess, *this);

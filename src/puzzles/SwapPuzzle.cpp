@@ -37,6 +37,12 @@ int param(const engine::PuzzleDef& def, const std::string& name) {
 void SwapPuzzle::setUp() {
   engine::Room* room = stage::ancestorOf<engine::Room>(this);
   if (!room || (!def_.openFlag.empty() && room->flag(def_.openFlag))) return;
+  if (def_.staysSolved && room->solvedBefore(def_.className)) {
+    // Built again once solved: the solution, not a new shuffle, and nothing armed.
+    for (int k = 1; k <= def_.count && k <= static_cast<int>(def_.target.size()); ++k) tile(k).gotoAndStop(def_.target[k - 1]);
+    solved_ = true;
+    return;
+  }
   // A random start: tile k shows the k-th of the frames randomLo..randomHi in the shell's order.
   std::vector<int> start = def_.start;
   if (param(def_, "randomHi") > 0)
@@ -55,7 +61,7 @@ void SwapPuzzle::press(int k) {
   if (picked_ == 0) {
     picked_ = k;
     pickedFrame_ = tile(k).currentFrame();
-    if (glow) tile(k).filters = {whiteGlow()};
+    if (glow) tile(k).filters = {def_.pickGlow};
   } else if (picked_ == k) {
     picked_ = 0;
     if (glow) tile(k).filters.clear();
@@ -75,6 +81,7 @@ void SwapPuzzle::press(int k) {
     if (!room->flag(f)) return;
   if (!room->test(def_.conditions, false, *this)) return;
   solved_ = true;
+  if (def_.staysSolved) room->noteSolved(def_.className);
   for (auto& each : tiles_) {
     each->off(stage::EventType::Press, "tile");
     each->handCursor = false;

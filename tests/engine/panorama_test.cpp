@@ -47,6 +47,25 @@ TEST(Panorama, ZoomsOntoTheHotspotAndBack) {
   EXPECT_EQ(f.shownHotspots(), 17);
 }
 
+// A press between two frames: the settle step is due before the frame that ends the tween, and
+// still the zoom-out button shows with the picture on the zoom's last value.
+TEST(Panorama, TheSettleStepLandsWithTheZoomsLastValue) {
+  for (double offFrame : {0.0, 5.0, 11.0}) {
+    Pano f;
+    f.wait(offFrame);
+    stage::DisplayObject* hit = f.find("bgClip.hit1");
+    ASSERT_EQ(f.tap("bgClip.hit1"), "");
+    f.wait(1000);
+    ASSERT_TRUE(f.shown("bgClip.pback_btn"));
+    EXPECT_EQ(f.picture().scaleX, 5) << offFrame;
+    EXPECT_EQ(f.picture().scaleY, 5) << offFrame;
+    EXPECT_NEAR(f.picture().x + hit->x * 5, 1147 / 2.0, 1e-9);
+    EXPECT_NEAR(f.picture().y + hit->y * 5, 659 / 2.0, 1e-9);
+    f.wait(100);
+    EXPECT_EQ(f.picture().scaleX, 5);
+  }
+}
+
 TEST(Panorama, TwoHotspotsZoomLessOnceTheirFlagIsSet) {
   struct Case {
     int hotspot;

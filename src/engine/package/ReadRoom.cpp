@@ -246,7 +246,7 @@ PropDef readProp(const JsonNode& n) {
 PuzzleDef readPuzzle(const JsonNode& n) {
   n.only({"className", "kind", "prefix", "count", "frames", "start", "target", "record", "precondition", "openFlag",
           "armGuard", "armDelayMs", "successDelayMs", "askAd", "roomKeepsSuccess", "onSuccess", "onSolvedLook", "art", "captions",
-          "params", "names", "conditions", "alsoRequired", "atSolve"});
+          "params", "names", "conditions", "alsoRequired", "atSolve", "staysSolved"});
   PuzzleDef p;
   p.className = n.at("className").name();
   p.kind = n.at("kind").name();
@@ -266,6 +266,7 @@ PuzzleDef readPuzzle(const JsonNode& n) {
   p.successDelayMs = n.numberOr("successDelayMs", 0, L::kDelayMs, p.successDelayMs);
   p.askAd = n.booleanOr("askAd", true);
   p.roomKeepsSuccess = n.booleanOr("roomKeepsSuccess", false);
+  p.staysSolved = n.booleanOr("staysSolved", false);
   p.onSuccess = actionsOr(n, "onSuccess");
   p.onSolvedLook = actionsOr(n, "onSolvedLook");
   p.atSolve = actionsOr(n, "atSolve");

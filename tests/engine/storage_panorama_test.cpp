@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "engine/Panorama.h"
+#include "engine/Validate.h"
+#include "engine/RoomFixture.h"
+#include "engine/TinyPanorama.h"
+
+namespace {
+
+using enginetest::RoomFixture;
+
+// The tiny Panorama room, past its lead-in frame and its first start.
+struct Pano : RoomFixture {
+  Pano() : RoomFixture(enginetest::tinyPanorama()) { wait(50); }
+  stage::DisplayObject& picture() { return *find("bgClip.baseImage"); }
+  bool shown(const std::string& path) {
+    stage::DisplayObject* o = find(path);
+    return o && o->visible;
+  }
+  int shownHotspots() {
+    int n = 0;
+    for (int k = 1; k <= 4; ++k) n += shown("bgClip.hit" + std::to_string(k));
+    return n;
+  }
+  void zoom(int hotspot) {
+    ASSERT_EQ(tap("bgClip.hit" + std::to_string(hotspot)), "");
+    wait(1000);
+  }
+  void expectAtHome() {
+    EXPECT_DOUBLE_EQ(picture().x, 0);
+    EXPECT_DOUBLE_EQ(picture().y, 0);
+    EXPECT_DOUBLE_EQ(picture().scaleX, 1);
+    EXPECT_DOUBLE_EQ(picture().scaleY, 1);
+  }
+};
+
+TEST(StoragePanorama, TheLeadInPlaysIntoTheMainViewAndStartsTheCounterOnce) {
+  for (const std::string& fault : engine::validate(*enginetest::tinyPanorama(), &puzzles::standardPuzzles()))
+    ADD_FAILURE() << fault;
+  Pano f;
+  EXPECT_EQ(f.view(), "bg1");
+  EXPECT_EQ(f.room->currentFrame(), 2);
+  EXPECT_EQ(f.flag("gamestart"), "true");
+  f.zoom(2);  // enters "bg2", whose start-up runs too
+  ASSERT_EQ(f.view(), "bg2");
+  ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+  f.wait(50);
+  EXPECT_EQ(f.shell->counterStarts, 1);
+}
+
+TEST(StoragePanorama, TheSettleStepEntersAZoomViewOnlyWhileItsFlagIsFalse) {
+  struct Case {
+    bool open5;
+    double factor;
+    const char* view;
+  } cases[] = {{false, 7, "bg2"}, {true, 3, "bg1"}};
+  for (const Case& c : cases) {
+    Pano f;
+    f.room->setFlag("open5", c.open5);
+    ASSERT_EQ(f.tap("bgClip.hit2"), "");
+    f.wait(999);
+    EXPECT_EQ(f.view(), "bg1");
+    EXPECT_EQ(f.flag("pnumm"), std::to_string(static_cast<int>(c.factor)));
+    f.wait(1);
+    EXPECT_EQ(f.view(), c.view) << "open5 " << c.open5;
+    EXPECT_FALSE(f.shown("bgClip.stop_mc"));
+  }
+}
+
+TEST(StoragePanorama, EachShowingOfTheMainViewBuildsThePictureAfreshAtHome) {
+  Pano f;
+  stage::DisplayObject* first = &f.picture();
+  f.zoom(2);
+  ASSERT_EQ(f.view(), "bg2");
+  EXPECT_EQ(f.find("bgClip.baseImage"), nullptr);
+  f.room->setFlag("open15");
+  ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+  EXPECT_EQ(f.view(), "bg1");
+  EXPECT_NE(&f.picture(), first);
+  f.expectAtHome();
+  EXPECT_EQ(f.shownHotspots(), 4);  // hit4 follows open15 on every showing
+  EXPECT_FALSE(f.shown("bgClip.pback_btn"));
+  EXPECT_EQ(f.flag("pnumm"), "3");
+  f.wait(50);
+  f.zoom(1);  // the new picture zooms and comes home as the first did
+  EXPECT_DOUBLE_EQ(f.picture().scaleX, 5);
+  ASSERT_EQ(f.tap("bgClip.pback_btn"), "");
+  f.wait(500);
+  f.expectAtHome();
+  EXPECT_EQ(f.shownHotspots(), 4);
+}
+
+TEST(StoragePanorama, TheExitZoomOutTakesThePictureHomeAndLeavesTheHotspotsHidden) {
+  struct Case {
+    double zoomedFor;  // ms between the press on hit2 and the exit's zoom-out
+  } cases[] = {{1000}, {400}};
+  for (const Case& c : cases) {
+    Pano f;
+    f.room->setFlag("open5");
+    ASSERT_EQ(f.tap("bgClip.hit2"), "");
+    f.wait(c.zoomedFor);
+    ASSERT_TRUE(f.room->call("pbackfunf"));
+    EXPECT_FALSE(f.shown("bgClip.pback_btn"));
+    f.wait(2000);  // a pending settle step was cancelled: the button stays hidden
+    f.expectAtHome();
+    EXPECT_FALSE(f.shown("bgClip.pback_btn"));
+    EXPECT_EQ(f.shownHotspots(), 0) << c.zoomedFor;
+    EXPECT_EQ(f.view(), "bg1");
+  }
+}
+
+// A hotspot without a factor of its own zooms at the start factor, whatever was zoomed before.
+TEST(StoragePanorama, AHotspotWithoutAFactorZoomsAtTheStartFactor) {
+  Pano f;
+  f.zoom(1);
+  ASSERT_EQ(f.tap("bgClip.pback_btn"), "");
+  f.wait(500);
+  f.zoom(3);
+  EXPECT_EQ(f.flag("pnumm"), "3");
+  EXPECT_DOUBLE_EQ(f.picture().scaleX, 3);
+}
+
+// Leaving the main view while a zoom runs (a link of the picture pressed once a prop's run took
+// the blocker down, or any other change of view) gives the zoom up: no settle step sends the room
+// on from the view it went to, and the zoom's blocker does not cover that view.
+TEST(StoragePanorama, LeavingTheMainViewDuringAZoomGivesTheZoomUp) {
+  for (bool byLink : {true, false}) {
+    Pano f;
+    ASSERT_EQ(f.tap("bgClip.hit2"), "");
+    f.wait(300);
+    EXPECT_TRUE(f.shown("bgClip.stop_mc"));
+    if (byLink) {
+      f.find("bgClip.stop_mc")->visible = false;
+      ASSERT_EQ(f.tap("bgClip.baseImage.link"), "");
+    } else {
+      f.room->showView("bg4");
+    }
+    EXPECT_EQ(f.view(), "bg4");
+    EXPECT_FALSE(f.shown("bgClip.stop_mc"));
+    f.wait(1500);
+    EXPECT_EQ(f.view(), "bg4") << byLink;  // hit2's settle step would have entered "bg2"
+    ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+    EXPECT_EQ(f.view(), "bg1");
+    f.expectAtHome();
+    EXPECT_EQ(f.shownHotspots(), 3);
+  }
+}
+
+TEST(StoragePanorama, PropTapChildrenReactOnClickAndAPressLinkOnPress) {
+  Pano f;
+  const stage::Point clue = f.find("bgClip.baseImage.clue.zs1")->stageBounds().centre();
+  f.stage.pointerDown(clue);
+  EXPECT_EQ(f.flag("tapped"), "false");
+  f.stage.pointerUp(clue);
+  EXPECT_EQ(f.flag("tapped"), "true");
+  f.stage.pointerDown(f.find("bgClip.baseImage.link")->stageBounds().centre());
+  EXPECT_EQ(f.view(), "bg4");
+}
+
+TEST(StoragePanorama, OnlyTheFirstStartTakesTheAnimationBlockerDown) {
+  Pano f;
+  f.find("bgClip.stop_mc")->visible = true;
+  f.find("bgClip.panel_stop_mc")->visible = true;
+  f.room->showView("bg2");
+  f.wait(0);
+  EXPECT_TRUE(f.shown("bgClip.stop_mc"));
+  EXPECT_FALSE(f.shown("bgClip.panel_stop_mc"));  // taken down at every start
+}
+
+// A lock of the main view that was solved shows its solution when the view is built again, and
+// is neither armed again nor asks for a second ad; a solved tile swap is not shuffled again.
+TEST(StoragePanorama, ASolvedLockOfTheMainViewStaysSolvedWhenTheViewIsBuiltAgain) {
+  struct Case {
+    const char* lock;
+    std::vector<const char*> taps;
+    std::vector<int> solution;
+  } cases[] = {{"dials", {"s1", "s2", "s2"}, {2, 3}}, {"tiles", {"s1", "s3"}, {3, 2, 1}}};
+  for (const Case& c : cases) {
+    Pano f;
+    f.wait(100);  // the dials are armed
+    const std::string lock = std::string("bgClip.baseImage.") + c.lock + ".";
+    for (const char* t : c.taps) ASSERT_EQ(f.tap(lock + t), "");
+    EXPECT_EQ(f.shell->ads, 1) << c.lock;
+    f.wait(600);
+    f.zoom(2);
+    ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+    f.wait(200);
+    for (size_t k = 0; k < c.solution.size(); ++k)
+      EXPECT_EQ(f.frame(lock + "s" + std::to_string(k + 1)), c.solution[k]) << c.lock;
+    for (const char* t : c.taps) {
+      EXPECT_FALSE(f.find(lock + t)->handCursor) << c.lock;
+      ASSERT_EQ(f.tap(lock + t), "");
+    }
+    for (size_t k = 0; k < c.solution.size(); ++k)
+      EXPECT_EQ(f.frame(lock + "s" + std::to_string(k + 1)), c.solution[k]) << c.lock;
+    EXPECT_EQ(f.shell->ads, 1) << c.lock;
+  }
+}
+
+// The success delay of a main-view lock may still run when the view is built again: the new
+// lock already counts as solved.
+TEST(StoragePanorama, ALockBuiltAgainBeforeItsOutcomeCountsAsSolved) {
+  Pano f;
+  f.wait(100);
+  for (const char* t : {"s1", "s2", "s2"}) ASSERT_EQ(f.tap(std::string("bgClip.baseImage.dials.") + t), "");
+  ASSERT_EQ(f.tap("bgClip.baseImage.link"), "");
+  ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+  f.wait(100);
+  EXPECT_EQ(f.frame("bgClip.baseImage.dials.s2"), 3);
+  EXPECT_FALSE(f.find("bgClip.baseImage.dials.s1")->handCursor);
+  f.wait(500);
+  EXPECT_EQ(f.flag("open3"), "true");
+}
+
+// A clean-up may consume an item while its panel is open: the close, 200 ms after its tap, does
+// not bring the icon back, and the slot it left is given to the next item.
+TEST(StoragePanorama, APanelCloseNeverShowsAnItemConsumedMeanwhile) {
+  for (double consumedAfterCloseTapMs : {-1.0, 100.0}) {
+    Pano f;
+    f.room->addfun(1);
+    f.room->addfun(2);
+    ASSERT_EQ(f.tap("bgClip.storagedevice.stobj1"), "");
+    f.wait(500);
+    if (consumedAfterCloseTapMs < 0) {
+      f.room->setFlag("open3");
+      f.room->call("freefun1");
+    }
+    ASSERT_EQ(f.tap("bgClip.panel1.close1"), "");
+    if (consumedAfterCloseTapMs >= 0) {
+      f.wait(consumedAfterCloseTapMs);
+      f.room->setFlag("open3");
+      f.room->call("freefun1");
+    }
+    f.wait(300);
+    EXPECT_FALSE(f.shown("bgClip.storagedevice.stobj1"));
+    EXPECT_EQ(f.field("bgClip.storagedevice.stobj2", "refid"), "1");
+    EXPECT_EQ(f.field("bgClip.storagedevice.pos1", "objectId"), "2");
+    EXPECT_EQ(f.field("bgClip.storagedevice.pos2", "free"), "0");
+  }
+}
+
+}  // namespace
