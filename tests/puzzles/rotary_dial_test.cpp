@@ -145,6 +145,7 @@ TEST_F(RotaryDialTest, MovesOutsideADragTurnNothing) {
 TEST_F(RotaryDialTest, LeavingTheViewMidDragDropsTheDrag) {
   const stage::Point grab = dial->needle().stageBounds().centre();
   f->stage.pointerDown(grab);
+  const stage::Ptr kept = dial->shared_from_this();  // the view's discarded dial, still read below
   f->room->showView("bg1");
   f->stage.pointerMove(at(60));
   f->stage.pointerUp(at(60));
