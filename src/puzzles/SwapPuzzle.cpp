@@ -36,13 +36,14 @@ int param(const engine::PuzzleDef& def, const std::string& name) {
 
 void SwapPuzzle::setUp() {
   engine::Room* room = stage::ancestorOf<engine::Room>(this);
-  if (!room || (!def_.openFlag.empty() && room->flag(def_.openFlag))) return;
+  if (!room) return;
   if (def_.staysSolved && room->solvedBefore(def_.className)) {
     // Built again once solved: the solution, not a new shuffle, and nothing armed.
     for (int k = 1; k <= def_.count && k <= static_cast<int>(def_.target.size()); ++k) tile(k).gotoAndStop(def_.target[k - 1]);
     solved_ = true;
     return;
   }
+  if (!def_.openFlag.empty() && room->flag(def_.openFlag)) return;
   // A random start: tile k shows the k-th of the frames randomLo..randomHi in the shell's order.
   std::vector<int> start = def_.start;
   if (param(def_, "randomHi") > 0)

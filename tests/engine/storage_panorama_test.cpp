@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Panorama.h"
 #include "engine/Validate.h"
+#include "levels/level8/Level8.h"
 #include "engine/RoomFixture.h"
 #include "engine/TinyPanorama.h"
 
@@ -238,5 +241,77 @@ TEST(StoragePanorama, APanelCloseNeverShowsAnItemConsumedMeanwhile) {
     EXPECT_EQ(f.field("bgClip.storagedevice.pos2", "free"), "0");
   }
 }
+
+namespace room8 {
+
+// Room 8 itself, started; the stand-in shell deals the picture tiles in order 1 to 9.
+struct Room8 : RoomFixture {
+  Room8() : RoomFixture(levels::level8::roomDef()) { wait(50); }
+  void zoom(int hotspot) {
+    ASSERT_EQ(tap("bgClip.hit" + std::to_string(hotspot)), "");
+    wait(1000);
+  }
+  std::vector<int> tiles() const {
+    std::vector<int> out;
+    for (int k = 1; k <= 9; ++k) out.push_back(frame("bgClip.baseImage.imgpzz2.s" + std::to_string(k)));
+    return out;
+  }
+};
+
+const std::vector<int> kTilesSolved = {6, 9, 2, 5, 3, 7, 4, 1, 8};
+
+TEST(Room8Engine, TheSolvedPictureTilesAreBuiltSolvedNotDealtAgain) {
+  Room8 f;
+  f.room->setFlag("use1");
+  f.zoom(9);
+  // Sort the tiles by pairs of presses, as a player would.
+  for (int k = 1; k <= 9; ++k) {
+    const std::vector<int> now = f.tiles();
+    if (now[k - 1] == kTilesSolved[k - 1]) continue;
+    const int j = static_cast<int>(std::find(now.begin() + k, now.end(), kTilesSolved[k - 1]) - now.begin()) + 1;
+    ASSERT_EQ(f.tap("bgClip.baseImage.imgpzz2.s" + std::to_string(k)), "");
+    ASSERT_EQ(f.tap("bgClip.baseImage.imgpzz2.s" + std::to_string(j)), "");
+  }
+  ASSERT_EQ(f.tiles(), kTilesSolved);
+  EXPECT_EQ(f.shell->ads, 1);
+  f.wait(600);
+  EXPECT_EQ(f.flag("open4"), "true");
+  f.room->showView("bg4");
+  ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+  f.wait(50);
+  EXPECT_EQ(f.tiles(), kTilesSolved);
+  f.zoom(9);
+  ASSERT_EQ(f.tap("bgClip.baseImage.imgpzz2.s1"), "");
+  ASSERT_EQ(f.tap("bgClip.baseImage.imgpzz2.s2"), "");
+  EXPECT_EQ(f.tiles(), kTilesSolved);
+  EXPECT_EQ(f.shell->ads, 1);
+}
+
+// The picked tile is lit from inside its outline, its picture knocked out; a pair of presses puts
+// the light out again.
+TEST(Room8Engine, ThePickedTileIsLitByTheRoomsOwnGlow) {
+  Room8 f;
+  f.zoom(9);
+  ASSERT_EQ(f.tap("bgClip.baseImage.imgpzz2.s1"), "");
+  const auto& lit = f.find("bgClip.baseImage.imgpzz2.s1")->filters;
+  ASSERT_EQ(lit.size(), 1u);
+  EXPECT_EQ(lit[0].colour, 0xEE1EEEu);
+  EXPECT_TRUE(lit[0].inner && lit[0].knockout);
+  ASSERT_EQ(f.tap("bgClip.baseImage.imgpzz2.s2"), "");
+  EXPECT_TRUE(f.find("bgClip.baseImage.imgpzz2.s1")->filters.empty());
+  EXPECT_TRUE(f.find("bgClip.baseImage.imgpzz2.s2")->filters.empty());
+}
+
+TEST(Room8Engine, TheDoorsZoomOutTakesThePictureHomeWithTheHotspotsHidden) {
+  Room8 f;
+  f.zoom(20);
+  ASSERT_TRUE(f.room->call("pbackfunf"));
+  f.wait(600);
+  EXPECT_DOUBLE_EQ(f.find("bgClip.baseImage")->scaleX, 1);
+  for (int n = 1; n <= 21; ++n) EXPECT_FALSE(f.find("bgClip.hit" + std::to_string(n))->visible) << n;
+  EXPECT_FALSE(f.find("bgClip.pback_btn")->visible);
+}
+
+}  // namespace room8
 
 }  // namespace

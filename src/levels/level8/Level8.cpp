@@ -17,25 +17,9 @@ std::vector<std::string> roomFlags() {
                   "openvartsk", "fr1", "fr2", "fr12", "a22", "fr24", "fr121", "fr14", "fr15", "fr21"}});
 }
 
-// The storage bar with level 8's panels: dropped in from above the room, closed a moment after
-// the tap, every close button named close1. The zoom views have back buttons of their own.
-void useLevel8Engine(RoomDef& room) {
-  useStorageBarEngine(room);
-  room.startDelayMs = 0;
-  EngineVariant& e = room.engine;
-  e.backButton = "";
-  e.closeName = "close1";
-  e.panelDropsIn = true;
-  e.panelFromX = 573, e.panelFromY = -400;
-  e.panelInX = 573, e.panelInY = 335;
-  e.panelOutX = 573, e.panelOutY = -335;
-  e.panelInMs = e.panelOutMs = 500;
-  e.panelCloseDelayMs = 200;
-}
-
 RoomDef build() {
   RoomDef room = newRoom(8, 24);
-  useLevel8Engine(room);
+  usePanoramaStorageBar(room);
   room.flags = roomFlags();
   addParts(room, {addViews, addPicture, addProps, addLocks, addPanels, addRules});
   return room;

@@ -29,11 +29,10 @@ PuzzleDef dials(std::string className, int frames, std::vector<int> target, std:
   return p;
 }
 
-// A lock of the picture: once its flag is set it is built showing its code and stays inert.
+// A lock of the picture: once solved it is built showing its code and stays inert.
 PuzzleDef kept(PuzzleDef p, std::string openFlag) {
   p.openFlag = std::move(openFlag);
-  p.armGuard = true;
-  for (int k = 1; k <= p.count; ++k) p.onSolvedLook.push_back(goTo("s" + std::to_string(k), p.target[k - 1]));
+  p.staysSolved = true;
   return p;
 }
 
@@ -46,6 +45,9 @@ PuzzleDef tiles() {
   for (int k = 1; k <= 9; ++k) p.captions[p.target[k - 1] - 1] = "piece " + std::to_string(k);
   p.precondition = "use1";
   p.openFlag = "open4";
+  p.staysSolved = true;
+  // The picked tile is lit from inside its outline, its picture knocked out.
+  p.pickGlow = {0xEE1EEE, 1.0, 56, 56, 1, 1, true, true};
   p.successDelayMs = 500;
   p.params = {{"randomLo", 1}, {"randomHi", 9}, {"glow", 1}, {"armAtOnce", 1}, {"perRow", 3}};
   p.onSuccess = {set("open4"), goTo(kPicture + "cupimg", 2)};
@@ -59,6 +61,7 @@ PuzzleDef rotary() {
   p.className = "rotation12";
   p.kind = "RotaryDial";
   p.askAd = false;
+  p.staysSolved = true;
   p.params = {{"radius", 120}, {"s1", 30},  {"s2", 60},  {"s4", 90},  {"s5", 120}, {"b3", 150},
               {"b4", 180},     {"b2", 210}, {"s8", 240}, {"b5", 270}, {"b1", 300}};
   p.conditions = {frameIs("@storagedevice.stobj14", 2)};

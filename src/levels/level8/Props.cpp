@@ -64,7 +64,7 @@ PropDef shutter() {
   p.children = {look.targetChild(20, 0, kBelow, "crank hole - use here", 1, 1), look.linkChild("bhk", 0, kBelow, "go through", 12, 12)};
   on(p, 1, {useTarget(20), when({is("use20")}, {go(12)})});
   steps(p, 2, 12, 500);
-  return on(p, 12, {blockerOff(), click("bhk", {view("bg4")})});
+  return on(p, 12, {blockerOff(), onPress(click("bhk", {view("bg4")}))});  // the one prop link on press
 }
 
 PropDef hatch() {

@@ -118,8 +118,6 @@ void addViews(RoomDef& room) {
   room.panorama.spots[15].onSettle = {when({isnt("open16")}, {view("bg5")})};
   room.panorama.spots[20].onSettle = {when({isnt("open22")}, {view("bg3")})};
   room.panorama.spots[17].onZoom = {set("openvartsk")};
-  room.panorama.cancelSettleOnZoomOut = true;
-  room.panorama.zoomOutFunction = "pbackfunf";  // the door's, as it opens
 }
 
 }  // namespace levels::level8
