@@ -14,9 +14,11 @@ stage::Point placedHome(int k, bool paged) {
   return {x, layout::kSlotTop + row * layout::kSlotPitch};
 }
 
+// As tall as the room between the options button above, the slots and the banner allows.
 stage::Ptr button(const std::string& name, double y, uint32_t fill, const std::string& caption) {
   auto b = std::make_shared<stage::Clip>(name);
-  b->art = stage::Art::box_(-45, -25, 90, 50, fill, caption);
+  const double h = y < layout::kSlotTop ? layout::kPrevArrowH : layout::kNextArrowH;
+  b->art = stage::Art::box_(-50, -h / 2, 100, h, fill, caption);
   b->y = y;
   return b;
 }
@@ -56,12 +58,12 @@ InventoryBar::InventoryBar(const EngineVariant& variant)
   }
   xpos.assign(count_ + 1, 0);
   ypos.assign(count_ + 1, 0);
-  prevInv_ = button("prev_inv", layout::kPrevArrowY, 0xF0D890, "prev page");
-  nextInv_ = button("next_inv", layout::kNextArrowY, 0xF0D890, "next page");
+  prevInv_ = button("prev_inv", layout::kPrevArrowY, 0xF0D890, "\u25B2 items");
+  nextInv_ = button("next_inv", layout::kNextArrowY, 0xF0D890, "\u25BC items");
   addChild(prevInv_);
   addChild(nextInv_);
-  prevHit_ = button(variant.prevBlocker, layout::kPrevArrowY, 0x909090, "no prev page");
-  nextHit_ = button(variant.nextBlocker, layout::kNextArrowY, 0x909090, "no next page");
+  prevHit_ = button(variant.prevBlocker, layout::kPrevArrowY, 0x909090, "no more");
+  nextHit_ = button(variant.nextBlocker, layout::kNextArrowY, 0x909090, "no more");
   addChild(prevHit_);
   addChild(nextHit_);
   prevInv_->alpha = nextInv_->alpha = 0.5;  // placed disabled, blockers shown

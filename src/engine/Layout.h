@@ -15,6 +15,7 @@ constexpr double kHiddenHomeX = 400;            // homes of slots 6..30: right o
 constexpr double kParkX = 0.45, kParkY = -428.6;  // slots of earlier pages
 constexpr double kIconAwayX = 700;               // icons not yet collected
 constexpr double kPrevArrowY = 115, kNextArrowY = 667;  // below the shell's options button
+constexpr double kPrevArrowH = 60, kNextArrowH = 70;     // clear of the options button, the slots, the banner
 // An unpaged bar of up to six slots: all shown, a little closer, the arrows just outside them.
 constexpr double kOpenSlotSize = 80, kOpenSlotTop = 178, kOpenSlotPitch = 86;
 constexpr double kOpenPrevArrowY = 110, kOpenNextArrowY = 680;

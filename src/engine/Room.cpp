@@ -83,8 +83,8 @@ void Room::buildViews() {
   if (frames > 1 && !roomHasOne && !back.empty())
     placeChild(back, 2, frames, [back] {
       auto b = std::make_shared<stage::Clip>(back);
-      b->art = stage::Art::box_(-65, -30, 130, 60, 0xFFD27F, "back");
-      b->art.captionSize = 20;
+      b->art = stage::Art::box_(-70, -40, 140, 80, 0xFFD27F, "back");
+      b->art.captionSize = 24;
       b->x = 85;
       b->y = 660;
       return b;
@@ -104,16 +104,16 @@ void Room::buildPersistentChildren() {
     if (!framed || p.art.hasBox())
       panel->art = p.art.hasBox() ? p.art
                                   : stage::Art::box_(-layout::kPanelW / 2, -layout::kPanelH / 2, layout::kPanelW,
-                                                     layout::kPanelH, 0xF4F0E6, "panel " + n);
+                                                     layout::kPanelH, 0xF4F0E6, "");
     panel->x = v.panelOutX;
     panel->y = v.panelOutY;
     addChild(panel);
     for (const ChildDef& c : p.children) panel->addChild(catalogue_->build(c));
     auto close = std::make_shared<stage::Clip>(v.closeName.empty() ? v.closePrefix + n : v.closeName);
-    close->art = stage::Art::box_(-60, -25, 120, 50, 0xE07A5F, "close");
-    close->art.captionSize = 20;
-    close->x = layout::kPanelW / 2 - 75;
-    close->y = -layout::kPanelH / 2 + 35;
+    close->art = stage::Art::box_(-65, -40, 130, 80, 0xE07A5F, "close");
+    close->art.captionSize = 24;
+    close->x = layout::kPanelW / 2 - 80;
+    close->y = -layout::kPanelH / 2 + 50;
     panel->addChild(close);
     panels_[p.number] = panel;
   }

@@ -19,7 +19,7 @@ struct Art {
   uint32_t line = 0x303030;
   double lineWidth = 1.0;           // 0: no outline
   std::string caption;              // drawn centred in the box
-  double captionSize = 14;
+  double captionSize = 20;         // stage px; read at a glance on a phone
   uint32_t captionColor = 0x101010;
   std::string image;                // optional picture file under the art folder; empty: none
 

@@ -4,6 +4,7 @@
 // caption large enough, no caption under something drawn over it, every tap target large enough.
 
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,15 @@ inline size_t glyphs(const std::string& s) {
   return n;
 }
 
+// A caption in the game's words rather than a player's: a view label, an instance name, an item
+// number or an engine word.
+inline bool internalWords(const std::string& caption) {
+  static const std::regex internal(
+      R"(\b(bg|s|zoom)\d+\b|\b(hit[a-z]*|object|obj|pos|z|r|h|t)\d+\b|\bitem \d+\b|^\d+\s*[:.-]\s|\(seen\)|\bexamining\b|\bpanel \d+\b)",
+      std::regex::icase);
+  return std::regex_search(caption, internal);
+}
+
 // What the object paints itself (not its children), in stage coordinates; empty when nothing.
 inline stage::Rect paintedArea(const stage::DisplayObject& o) {
   if (auto caption = stage::captionOf(o); caption && !o.currentArt().hasBox()) return caption->area;
@@ -33,6 +43,11 @@ inline stage::Rect paintedArea(const stage::DisplayObject& o) {
   if (art.hasBox() && art.fillAlpha > 0) local = art.box;
   if (!o.graphics.empty()) local = local.empty() ? o.graphics.bounds() : local.united(o.graphics.bounds());
   return local.empty() ? local : o.stageMatrix().applyBounds(local);
+}
+
+inline bool encloses(const stage::Rect& outer, const stage::Rect& inner) {
+  return outer.x <= inner.x + 0.5 && outer.y <= inner.y + 0.5 && inner.x + inner.w <= outer.x + outer.w + 0.5 &&
+         inner.y + inner.h <= outer.y + outer.h + 0.5;
 }
 
 struct ReadableOptions {
@@ -64,10 +79,14 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
       const double least = glyphs(caption->text) <= kSubLabelChars ? kSubLabelPx : kCaptionPx;
       if (caption->size < least - 1e-9)
         faults += o->path() + " \"" + caption->text + "\" is " + std::to_string(int(caption->size)) + " px; ";
+      if (internalWords(caption->text)) faults += o->path() + " \"" + caption->text + "\" is not in a player's words; ";
       const stage::Rect text{caption->area.x + 1, caption->area.y + 1, caption->area.w - 2, caption->area.h - 2};
+      const stage::Rect whole = paintedArea(*o);
       for (size_t j = i + 1; j < shown.size(); ++j) {  // its own children and all drawn after it
         if (!shown[j].painted) continue;
-        if (paintedArea(*shown[j].obj).intersects(text)) {
+        const stage::Rect over = paintedArea(*shown[j].obj);
+        // Something lying over the whole of it (a cover, a panel) hides it on purpose.
+        if (over.intersects(text) && !encloses(over, whole)) {
           faults += o->path() + " \"" + caption->text + "\" is covered by " + shown[j].obj->path() + "; ";
           break;
         }

@@ -30,6 +30,14 @@ TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
       {"a readable shelf", [](stage::DisplayObject& v) { v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf")); }, ""},
       {"a small caption", [](stage::DisplayObject& v) { v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf", 14)); },
        "v.shelf \"shelf\" is 14 px; "},
+      {"a view label", [](stage::DisplayObject& v) { v.addChild(boxed("label", 0, 0, 300, 100, "bg1: the bathroom")); },
+       "v.label \"bg1: the bathroom\" is not in a player's words; "},
+      {"an instance name", [](stage::DisplayObject& v) { v.addChild(boxed("hit3", 0, 0, 300, 100, "hit3: the sink")); },
+       "v.hit3 \"hit3: the sink\" is not in a player's words; "},
+      {"an item number", [](stage::DisplayObject& v) { v.addChild(boxed("obj1", 0, 0, 300, 100, "1: bottle")); },
+       "v.obj1 \"1: bottle\" is not in a player's words; "},
+      {"a player's words with a number in them",
+       [](stage::DisplayObject& v) { v.addChild(boxed("lock", 0, 0, 300, 100, "lock - 3 dials, 4 7 1")); }, ""},
       {"a count may be smaller",
        [](stage::DisplayObject& v) { v.addChild(boxed("count", 0, 0, 40, 30, "x3", 16)); }, ""},
       {"a count smaller still", [](stage::DisplayObject& v) { v.addChild(boxed("count", 0, 0, 40, 30, "12", 12)); },
@@ -58,6 +66,12 @@ TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
          stand->addChild(boxed("btn", 100, 30, 100, 40, ""));
        },
        "v.stand \"tissue stand\" is covered by v.stand.btn; "},
+      {"a cover over the whole of it hides it on purpose",
+       [](stage::DisplayObject& v) {
+         v.addChild(boxed("arrow", 0, 0, 100, 60, "page up"));
+         v.addChild(boxed("blocker", 0, 0, 100, 60, "no more"));
+       },
+       ""},
       {"an invisible hotspot over it covers nothing",
        [](stage::DisplayObject& v) {
          v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf"));
