@@ -126,11 +126,12 @@ void Renderer::drawArt(const Art& art, const Matrix& m, double alpha) {
   const std::string& caption = art.caption.empty() && !art.image.empty() ? art.image : art.caption;
   if (caption.empty()) return;
   const double sy = scaleYOf(m);
-  if (sy <= 0) return;
+  if (sy <= 0 || art.captionSize * sy < stage::kSmallestCaption) return;
   const int wrap = pixelsInt((art.box.w - 6) * sy, 8, kWidestWrap);
   const auto tex = texts_.get(caption, pixelsInt(std::round(art.captionSize * sy), 0, kLargestTextPixels), wrap, TextCache::Align::Centre);
   const Point c = art.box.centre();
-  drawTexture(tex, {c.x - tex.w / sy / 2, c.y - tex.h / sy / 2}, m, art.captionColor, alpha);
+  const double top = art.captionAtTop ? art.box.y + 4 : c.y - tex.h / sy / 2;
+  drawTexture(tex, {c.x - tex.w / sy / 2, top}, m, art.captionColor, alpha);
 }
 
 void Renderer::drawGraphics(const stage::Graphics& g, const Matrix& m, double alpha) {

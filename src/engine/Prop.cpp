@@ -11,6 +11,7 @@ Prop::Prop(std::shared_ptr<const Catalogue> catalogue, const PropDef& def)
   for (int f = 1; f <= def.frameCount; ++f) {
     stage::Art look = def.art;
     if (f - 1 < static_cast<int>(def.captions.size())) look.caption = def.captions[f - 1];
+    if (f - 1 < static_cast<int>(def.fills.size())) look.fill = def.fills[f - 1];
     setFrameArt(f, look);
     setFrameScript(f, [this, f] { runFrame(f); });
   }

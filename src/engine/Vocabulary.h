@@ -135,6 +135,7 @@ struct PropDef {
   int frameCount = 1;
   stage::Art art;                       // the box; the caption of frame f is captions[f - 1]
   std::vector<std::string> captions;    // one per frame (missing: art.caption)
+  std::vector<uint32_t> fills;          // one per frame (missing: art.fill): a state shows by fill too
   std::vector<ChildDef> children;
   std::map<int, Actions> script;        // frame -> actions
 };

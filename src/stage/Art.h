@@ -10,6 +10,9 @@ namespace stage {
 
 // The look of one object (or of one frame of a clip): data, not code. Until real art exists
 // every object is a labelled placeholder: a box with a caption saying what it is and its state.
+// A caption that would draw smaller than this many stage pixels is not drawn: it could not be
+// read (a Panorama's far-off contents, before a zoom brings them close).
+constexpr double kSmallestCaption = 8;
 struct Art {
   enum class Shape { None, Rect, RoundRect, Ellipse };
   Shape shape = Shape::None;
@@ -21,6 +24,7 @@ struct Art {
   std::string caption;              // drawn centred in the box
   double captionSize = 20;         // stage px; read at a glance on a phone
   uint32_t captionColor = 0x101010;
+  bool captionAtTop = false;        // along the box's top edge, leaving its middle to what lies there
   std::string image;                // optional picture file under the art folder; empty: none
 
   bool hasBox() const { return shape != Shape::None && !box.empty(); }

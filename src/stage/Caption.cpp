@@ -60,9 +60,10 @@ std::optional<Caption> captionOf(const DisplayObject& obj) {
     if (!art.hasBox() || art.caption.empty()) return std::nullopt;
     out.text = art.caption;
     out.size = art.captionSize * scale;
+    if (out.size < kSmallestCaption) return std::nullopt;
     const auto [w, h] = textExtent(art.caption, art.captionSize, std::max(8.0, art.box.w - kCaptionMargin));
     const Point c = art.box.centre();
-    local = {c.x - w / 2, c.y - h / 2, w, h};
+    local = {c.x - w / 2, art.captionAtTop ? art.box.y + 4 : c.y - h / 2, w, h};
   }
   out.area = m.applyBounds(local);
   return out;

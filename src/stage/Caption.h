@@ -16,7 +16,7 @@ struct Caption {
   Rect area;
 };
 
-// Empty when the object shows no text now.
+// Empty when the object shows no text now (also a placeholder caption too small to be drawn).
 std::optional<Caption> captionOf(const DisplayObject& obj);
 
 }  // namespace stage

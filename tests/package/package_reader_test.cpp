@@ -50,6 +50,7 @@ TEST(PackageReader, MinimalRoomPasses) {
   ASSERT_EQ(room->views.size(), 2u);
   EXPECT_EQ(room->views[1].returnLabel, "bg1");
   EXPECT_EQ(room->items[0].art.fill, 0xE0C040u);
+  EXPECT_EQ(room->props[0].fills, (std::vector<uint32_t>{0x806040, 0xF0E0C0}));  // the door shut, then open
   const auto& frame1 = room->props[0].script.at(1);
   ASSERT_EQ(frame1.size(), 1u);
   EXPECT_EQ(frame1[0].op, engine::Op::If);
@@ -166,6 +167,8 @@ TEST(PackageReader, RefusesHostileInputsWithAClearReason) {
       {"fraction for a count", [&] { return edited([](json& d) { d["room"]["itemCount"] = 1.5; }); },
        "room.itemCount: expected a whole number"},
       {"count out of range", [&] { return edited([](json& d) { d["room"]["itemCount"] = 31; }); }, "room.itemCount"},
+      {"more fills than frames", [&] { return edited([](json& d) { d["room"]["props"][0]["fills"].push_back("#000000"); }); },
+       "more fills than frames"},
       {"too many entries", [&] { return edited([](json& d) { d["room"]["flags"] = json::array(); for (int i = 0; i < 5000; ++i) d["room"]["flags"].push_back("f" + std::to_string(i)); }); },
        "more than 4096 entries"},
       {"long string", [&] { return edited([](json& d) { d["room"]["views"][0]["art"]["caption"] = std::string(5000, 'a'); }); },

@@ -230,7 +230,7 @@ std::map<int, Actions> readScript(const JsonNode& n, int frameCount) {
 }
 
 PropDef readProp(const JsonNode& n) {
-  n.only({"className", "kind", "frameCount", "art", "captions", "children", "script"});
+  n.only({"className", "kind", "frameCount", "art", "captions", "fills", "children", "script"});
   PropDef p;
   p.className = n.at("className").name();
   p.kind = n.textOr("kind", "");
@@ -238,6 +238,8 @@ PropDef readProp(const JsonNode& n) {
   if (auto a = n.opt("art")) p.art = readArt(*a);
   p.captions = captionsOf(n, "captions");
   if (p.captions.size() > static_cast<size_t>(p.frameCount)) n.at("captions").fail("more captions than frames");
+  for (auto& e : n.itemsOf("fills", L::kFrames)) p.fills.push_back(readColour(e));
+  if (p.fills.size() > static_cast<size_t>(p.frameCount)) n.at("fills").fail("more fills than frames");
   p.children = childrenOf(n, "children");
   if (auto s = n.opt("script")) p.script = readScript(*s, p.frameCount);
   return p;
