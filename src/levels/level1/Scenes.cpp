@@ -20,11 +20,17 @@ ChildDef litSpot(std::string name, double x, double y, std::string caption) {
   return boxAt(std::move(name), x, y, 200, 44, colour::hotspot, std::move(caption), 2, 2);
 }
 
-PropDef scene(std::string className, std::string darkCaption, std::string litCaption) {
-  PropDef p = prop(std::move(className), "SceneClip", 0, 0, colour::dark, {darkCaption, litCaption});
-  p.art = box(0, 0, kViewW, kViewH, colour::dark, darkCaption);
-  p.art.captionSize = 18;
+// Dark on frame 1, lit on frame 2: the room shows which by its fill, not only by its heading.
+PropDef scene(std::string className) {
+  PropDef p = prop(std::move(className), "SceneClip", 0, 0, colour::dark, {"", ""});
+  p.art = box(0, 0, kViewW, kViewH, colour::dark, "");
+  p.fills = {colour::dark, colour::wall};
   return p;
+}
+
+std::vector<ChildDef> headings(const std::string& place) {
+  return {boxAt("heading", 980, 150, 300, 44, colour::wall, place + " - dark", 1, 1),
+          boxAt("heading", 980, 150, 300, 44, colour::fixture, place + " - lit", 2, 2)};
 }
 
 PropDef tissueStandPicture() {
@@ -40,13 +46,10 @@ PropDef dustBinPicture() {
 }
 
 PropDef view1() {
-  PropDef p = scene("cbcxvnxcbvxv_832", "main view 1 - dark: the light is off", "main view 1 - the lit bathroom");
-  p.art.caption.clear();
-  p.captions = {"", ""};
-  p.children = {boxAt("heading", 980, 150, 300, 44, colour::wall, "main view 1 - dark", 1, 1),
-                boxAt("heading", 980, 150, 300, 44, colour::wall, "main view 1 - lit", 2, 2),
-                place("dustBin", "dustBinPic", 150, 300),
-                place("tissueStand", "tissueStandPic", 420, 300)};
+  PropDef p = scene("cbcxvnxcbvxv_832");
+  p.children = headings("bathroom");
+  p.children.push_back(place("dustBin", "dustBinPic", 150, 300));
+  p.children.push_back(place("tissueStand", "tissueStandPic", 420, 300));
   for (int k = 1; k <= 9; ++k)
     p.children.push_back(look.picture("waste" + std::to_string(k), 100 + 92 * (k - 1), 380, "waste", 0, 0, 84, 30));
   ChildDef s1 = place("s1", "s1Pic", 150, 470, 2, 2);
@@ -90,12 +93,9 @@ PropDef s1Picture() {
 }
 
 PropDef view2() {
-  PropDef p = scene("dsafdsadsacopy_1036", "main view 2 - dark", "main view 2 - lit");
-  p.art.caption.clear();
-  p.captions = {"", ""};
-  p.children = {boxAt("heading", 980, 150, 300, 44, colour::wall, "main view 2 - dark", 1, 1),
-                boxAt("heading", 980, 150, 300, 44, colour::wall, "main view 2 - lit", 2, 2),
-                look.picture("cigeratte", 380, 430, "cigarette")};
+  PropDef p = scene("dsafdsadsacopy_1036");
+  p.children = headings("bathroom, far side");
+  p.children.push_back(look.picture("cigeratte", 380, 430, "cigarette"));
   const char* spots[] = {"look at the bathtub", "look at the exhaust fan", "look at the cupboard",
                          "look at the mirror", "look at the drawer", "look at the foot mat"};
   for (int n = 2; n <= 7; ++n)
