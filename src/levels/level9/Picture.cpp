@@ -61,9 +61,8 @@ PropDef picture() {
     if (s.factor <= 2) continue;
     // The part of the picture a zoom fills, so the zoomed view has a ground of its own.
     const double w = kPictureW / s.factor, h = kPictureH / s.factor;
-    p.children.push_back(piece("place" + std::to_string(n), s.x, s.y,
-                               centred(w * 0.98, h * 0.98, colour::cell, hotspots()[n - 1].caption)));
-    p.children.back().art.captionSize = 40 / s.factor;
+    // Unnamed: at home its hotspot names it, zoomed in its contents say what it is.
+    p.children.push_back(piece("place" + std::to_string(n), s.x, s.y, centred(w * 0.98, h * 0.98, colour::cell, "")));
   }
   auto add = [&p](ChildDef c) { p.children.push_back(std::move(c)); };
   add(seenAt(place("dustt", "Symbol2copy19_1605", 0, 0), at(1), 420, 330));
@@ -108,15 +107,24 @@ ViewDef mainView() {
   v.main = true;
   v.art = box(0, 0, kPictureW, kPictureH, colour::wall, "");
   v.children.push_back(place("baseImage", "Symbol8copy8_1522", 0, 0));
-  for (int n = 1; n <= static_cast<int>(hotspots().size()); ++n) {
-    const Spot& s = at(n);
-    const bool wideView = s.factor <= 2;
-    ChildDef hit = boxAt("hit" + std::to_string(n), s.x, s.y, wideView ? 150 : 200, wideView ? 36 : 84,
-                         colour::hotspot, "hit" + std::to_string(n) + ": " + hotspots()[n - 1].caption);
-    hit.art.fillAlpha = 0.55;
-    v.children.push_back(std::move(hit));
-  }
-  v.children.push_back(boxAt("pback_btn", 85, 615, 150, 60, colour::tappable, "zoom out"));
+  // At home each place reads as a tile of its grid cell, named along its top, its contents seen
+  // small through it; the two wide places, centred on grid corners, are small tiles on the
+  // corners, above the cells. A hotspot fills nothing: it is the tap area over the picture.
+  for (bool corners : {false, true})
+    for (int n = 1; n <= static_cast<int>(hotspots().size()); ++n) {
+      const Spot& s = at(n);
+      const bool wideView = s.factor <= 2;
+      if (wideView != corners) continue;
+      ChildDef hit = boxAt("hit" + std::to_string(n), s.x, s.y, wideView ? 104 : kCellW - 12, wideView ? 84 : kCellH - 12,
+                           colour::hotspot, hotspots()[n - 1].caption);
+      hit.art.fillAlpha = wideView ? 0.9 : 0;
+      hit.art.lineWidth = 3;
+      hit.art.line = 0x3A6A9A;
+      hit.art.captionSize = 22;
+      hit.art.captionAtTop = !wideView;
+      v.children.push_back(std::move(hit));
+    }
+  v.children.push_back(boxAt("pback_btn", 85, 615, 150, 80, colour::tappable, "zoom out"));
   // The bottle's shake sensor listens from half a second after the room starts.
   v.steps = {later(500, {call("shakking")})};
   return v;
