@@ -50,7 +50,15 @@ inline bool encloses(const stage::Rect& outer, const stage::Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h + 0.5;
 }
 
+// The rules, one bit each, so that a check can be narrowed to some of them.
+enum Rule : unsigned {
+  kCaptionSize = 1, kCaptionCovered = 2, kPlayersWords = 4, kTargetSize = 8,
+  kAllRules = kCaptionSize | kCaptionCovered | kPlayersWords | kTargetSize
+};
+
 struct ReadableOptions {
+  unsigned rules = kAllRules;
+  stage::Rect screen{0, 0, 1280, 800};  // what lies wholly outside it is not seen
   // Children of the checked object left out (the parts of a room shown on their own).
   std::function<bool(const stage::DisplayObject&)> skip = [](const stage::DisplayObject&) { return false; };
   std::set<std::string> sizeGiven;  // paths of tap targets whose size is not ours to choose
@@ -75,14 +83,16 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
   std::string faults;
   for (size_t i = 0; i < shown.size(); ++i) {
     stage::DisplayObject* o = shown[i].obj;
-    if (auto caption = stage::captionOf(*o); caption && shown[i].painted) {
+    const auto rule = [&](Rule r) { return (options.rules & r) != 0; };
+    if (auto caption = stage::captionOf(*o); caption && shown[i].painted && caption->area.intersects(options.screen)) {
       const double least = glyphs(caption->text) <= kSubLabelChars ? kSubLabelPx : kCaptionPx;
-      if (caption->size < least - 1e-9)
+      if (rule(kCaptionSize) && caption->size < least - 1e-9)
         faults += o->path() + " \"" + caption->text + "\" is " + std::to_string(int(caption->size)) + " px; ";
-      if (internalWords(caption->text)) faults += o->path() + " \"" + caption->text + "\" is not in a player's words; ";
+      if (rule(kPlayersWords) && internalWords(caption->text))
+        faults += o->path() + " \"" + caption->text + "\" is not in a player's words; ";
       const stage::Rect text{caption->area.x + 1, caption->area.y + 1, caption->area.w - 2, caption->area.h - 2};
       const stage::Rect whole = paintedArea(*o);
-      for (size_t j = i + 1; j < shown.size(); ++j) {  // its own children and all drawn after it
+      for (size_t j = i + 1; rule(kCaptionCovered) && j < shown.size(); ++j) {  // its own children and all drawn after it
         if (!shown[j].painted) continue;
         const stage::Rect over = paintedArea(*shown[j].obj);
         // Something lying over the whole of it (a cover, a panel) hides it on purpose.
@@ -92,7 +102,8 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
         }
       }
     }
-    if (o->handCursor && !options.sizeGiven.count(o->path())) {
+    if (rule(kTargetSize) && o->handCursor && !options.sizeGiven.count(o->path()) &&
+        o->stageBounds().intersects(options.screen)) {
       const stage::Rect b = o->stageBounds();
       if (b.w < kTargetPx - 0.5 || b.h < kTargetPx - 0.5)
         faults += o->path() + " is a " + std::to_string(int(b.w)) + "x" + std::to_string(int(b.h)) + " target; ";

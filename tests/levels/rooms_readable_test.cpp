@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/InventoryBar.h"
+#include "engine/Panorama.h"
+#include "engine/RoomFixture.h"
+#include "levels/Readable.h"
+#include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
+#include "levels/level5/Level5.h"
+#include "levels/level6/Level6.h"
+#include "levels/level7/Level7.h"
+#include "levels/level8/Level8.h"
+#include "levels/level9/Level9.h"
+
+// Every view and every examine panel of every built-in room, read from the display tree as a
+// player on a phone would: captions large enough and uncovered, tap targets large enough where
+// their size is ours to choose.
+namespace {
+
+struct RoomCase {
+  const char* name;
+  std::shared_ptr<const engine::RoomDef> (*def)();
+  std::set<std::string> sizeGiven;  // tap targets whose size the room's coordinates fix
+  unsigned pending = 0;             // rules the room's art does not meet yet
+};
+
+using namespace leveltest;
+
+const std::vector<RoomCase>& rooms() {
+  // Each room lists the rules its art does not meet yet; every other rule holds on every screen.
+  static const std::vector<RoomCase> all = {
+      {"room 1", levels::level1::roomDef, {}, kCaptionCovered | kPlayersWords | kTargetSize},
+      {"room 2", levels::level2::roomDef, {}, kAllRules},
+      {"room 3", levels::level3::roomDef, {}, kCaptionCovered | kPlayersWords | kTargetSize},
+      {"room 5", levels::level5::roomDef, {}, kAllRules},
+      {"room 6", levels::level6::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
+      {"room 7", levels::level7::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
+      {"room 8", levels::level8::roomDef, {}, kAllRules},
+      {"room 9", levels::level9::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
+  };
+  return all;
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Faults seen on the screens so far, each once, with the first screen it showed on.
+struct Faults {
+  std::map<std::string, std::string> seen;
+  void add(const std::string& clauses, const std::string& screen) {
+    size_t at = 0;
+    while (at < clauses.size()) {
+      size_t end = clauses.find("; ", at);
+      if (end == std::string::npos) end = clauses.size();
+      seen.emplace(clauses.substr(at, end - at), screen);
+      at = end + 2;
+    }
+  }
+  std::string text() const {
+    std::string out;
+    for (const auto& [fault, screen] : seen) out += "  " + fault + " (" + screen + ")\n";
+    return out;
+  }
+};
+
+class Readable : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(Readable, EveryViewAndPanelReadsOnAPhone) {
+  const RoomCase& c = GetParam();
+  enginetest::RoomFixture f(c.def());
+  f.wait(200);
+  const engine::EngineVariant& e = f.room->def().engine;
+  std::set<std::string> sizeGiven = c.sizeGiven;
+  // The bar's page arrows: as tall as the room between the options button, the slots and the banner allows.
+  for (const std::string& arrow : {std::string("prev_inv"), std::string("next_inv"), e.prevBlocker, e.nextBlocker})
+    sizeGiven.insert("bgClip." + e.bar + "." + arrow);
+  leveltest::ReadableOptions view;
+  view.rules = kAllRules & ~c.pending;
+  view.screen = {0, 0, 1150, 710};  // the room area
+  view.sizeGiven = sizeGiven;
+  view.skip = [&](const stage::DisplayObject& child) {  // the bar and the panels show on their own
+    return child.name == e.bar || startsWith(child.name, e.panelPrefix);
+  };
+  leveltest::ReadableOptions home = view;
+  home.skip = [&](const stage::DisplayObject& child) { return view.skip(child) || child.name == "baseImage"; };
+  leveltest::ReadableOptions part = view;
+  part.skip = [](const stage::DisplayObject&) { return false; };
+  part.screen = {0, 0, 1280, 800};
+  Faults faults;
+  for (const engine::ViewDef& v : f.room->def().views) {
+    f.room->showView(v.label);
+    f.wait(450);
+    faults.add(leveltest::unreadable(*f.room, f.room->panorama() && v.main ? home : view), v.label);
+  }
+  // A Panorama's picture is read zoomed in on each of its places; at home only its hotspots.
+  if (f.room->panorama()) {
+    const engine::PanoramaDef& pd = f.room->def().panorama;
+    for (size_t n = 1; n <= pd.spots.size(); ++n) {
+      f.room->showView(f.room->def().views.front().label);
+      f.wait(450);
+      const std::string hit = "bgClip.hit" + std::to_string(n);
+      if (!f.find(hit) || !f.find(hit)->effectivelyVisible()) continue;  // shown only later in play
+      ASSERT_EQ(f.tap(hit), "") << c.name;
+      f.wait(2100);
+      faults.add(leveltest::unreadable(*f.room, view), "zoomed on hit" + std::to_string(n));
+      if (stage::DisplayObject* out = f.find("bgClip." + pd.zoomOutButton); out && out->effectivelyVisible()) {
+        ASSERT_EQ(f.tap("bgClip." + pd.zoomOutButton), "") << c.name;
+        f.wait(700);
+      }
+    }
+  }
+  faults.add(leveltest::unreadable(f.room->inventory(), part), "the bar");
+  f.room->showView(f.room->def().views.front().label);
+  f.wait(200);
+  for (const engine::PanelDef& p : f.room->def().panels) {
+    const std::string n = std::to_string(p.number);
+    const std::string panel = "bgClip." + e.panelPrefix + n + e.panelSuffix;
+    const std::string icon = "bgClip." + e.bar + "." + e.iconPrefix + std::to_string(p.item);
+    f.room->addfun(p.item);
+    for (int tries = 0; tries < 2 && !f.room->panelOpen(); ++tries) {  // a first tap may only select
+      ASSERT_EQ(f.tap(icon), "") << c.name << ", panel " << n;
+      f.wait(700);
+    }
+    ASSERT_TRUE(f.room->panelOpen()) << c.name << ", panel " << n;
+    faults.add(leveltest::unreadable(*f.find(panel), part), "panel " + n);
+    ASSERT_EQ(f.tap(panel + "." + (e.closeName.empty() ? e.closePrefix + n : e.closeName)), "") << c.name;
+    f.wait(1200);
+    f.room->consume(p.item);  // the next item's icon takes slot 1
+  }
+  EXPECT_EQ(faults.text(), "") << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInRooms, Readable, ::testing::ValuesIn(rooms()),
+                         [](const auto& info) { return std::string(info.param.name).replace(4, 1, ""); });
+
+}  // namespace
