@@ -12,6 +12,8 @@ Prop::Prop(std::shared_ptr<const Catalogue> catalogue, const PropDef& def)
     stage::Art look = def.art;
     if (f - 1 < static_cast<int>(def.captions.size())) look.caption = def.captions[f - 1];
     if (f - 1 < static_cast<int>(def.fills.size())) look.fill = def.fills[f - 1];
+    // What it holds lies in its middle; its name goes along its top, where nothing covers it.
+    if (!def.children.empty()) look.captionAtTop = true;
     setFrameArt(f, look);
     setFrameScript(f, [this, f] { runFrame(f); });
   }

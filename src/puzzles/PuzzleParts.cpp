@@ -1,6 +1,7 @@
 #include "puzzles/PuzzleParts.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Room.h"
 #include "stage/Stage.h"
@@ -8,6 +9,25 @@
 namespace puzzles {
 
 stage::GlowFilter whiteGlow() { return {0xFFFFFF, 1.0, 7, 7, 7, 7}; }
+
+namespace {
+
+// A part whose look names a colour shows that colour: a colour lock reads as colours.
+stage::Art partLook(double size, const std::string& caption) {
+  static const std::map<std::string, std::pair<uint32_t, uint32_t>> colours = {  // fill, caption colour
+      {"red", {0xE04848, 0xFFFFFF}},   {"green", {0x4CAF50, 0xFFFFFF}}, {"blue", {0x3F6FD8, 0xFFFFFF}},
+      {"yellow", {0xF2D230, 0x101010}}, {"orange", {0xF09030, 0x101010}}, {"purple", {0x9050B0, 0xFFFFFF}},
+      {"pink", {0xF4A0C0, 0x101010}},  {"rose", {0xF08CA8, 0x101010}},  {"brown", {0x8B5A2B, 0xFFFFFF}},
+      {"black", {0x303030, 0xFFFFFF}}, {"white", {0xFFFFFF, 0x101010}}, {"grey", {0x909090, 0x101010}}};
+  stage::Art look = stage::Art::box_(-size / 2, -size / 2, size, size, 0xFFFFFF, caption);
+  if (auto c = colours.find(caption); c != colours.end()) {
+    look.fill = c->second.first;
+    look.captionColor = c->second.second;
+  }
+  return look;
+}
+
+}  // namespace
 
 std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::PuzzleDef& def, double size) {
   std::vector<stage::ClipPtr> parts;
@@ -18,9 +38,8 @@ std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::Puzzle
   for (int k = 1; k <= def.count; ++k) {
     auto part = std::make_shared<stage::Clip>(def.prefix + std::to_string(k), def.frames);
     for (int f = 1; f <= def.frames; ++f) {
-      std::string caption = def.prefix + std::to_string(k) + ": ";
-      caption += f - 1 < static_cast<int>(def.captions.size()) ? def.captions[f - 1] : std::to_string(f);
-      part->setFrameArt(f, stage::Art::box_(-size / 2, -size / 2, size, size, 0xFFFFFF, caption));
+      const std::string caption = f - 1 < static_cast<int>(def.captions.size()) ? def.captions[f - 1] : std::to_string(f);
+      part->setFrameArt(f, partLook(size, caption));
     }
     // In rows of `perRow` (one row unless the def says), each row centred on the puzzle.
     const int col = (k - 1) % perRow, row = (k - 1) / perRow;

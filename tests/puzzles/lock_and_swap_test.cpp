@@ -47,6 +47,20 @@ class DialLockTest : public ::testing::Test {
   std::unique_ptr<RoomFixture> f;
 };
 
+// A dial reads as its value, and a colour as that colour.
+TEST_F(DialLockTest, DialsShowTheirValueAndColoursAsColours) {
+  PuzzleDef lock = dials({2, 3, 1});
+  lock.captions = {"red", "blue", "7"};
+  open(lock);
+  f->wait(300);
+  const auto look = [&] { return f->find("bgClip.lock.z1")->currentArt(); };
+  EXPECT_EQ(look().caption, "red");
+  EXPECT_EQ(look().fill, 0xE04848u);
+  press({1, 1});
+  EXPECT_EQ(look().caption, "7");
+  EXPECT_EQ(look().fill, 0xFFFFFFu);
+}
+
 TEST_F(DialLockTest, FixedCodeOpensHalfASecondAfterTheCompletingPress) {
   open(dials({2, 3, 1}));
   press({1});  // not armed yet: nothing moves
