@@ -96,8 +96,8 @@ engine::PropDef Look::useTapTake(UseTapTake u) const {
   return props::on(p, 1, {engine::useTarget(u.target)});
 }
 
-ChildDef Look::titleChild(std::string caption, const std::string& label) const {
-  return box("title", title.x, title.y, title.w, title.h, wall, std::move(caption) + " (" + label + ")");
+ChildDef Look::titleChild(std::string caption, const std::string&) const {
+  return box("title", title.x, title.y, title.w, title.h, wall, std::move(caption));
 }
 
 engine::ViewDef Look::mainView(std::string caption, std::vector<ChildDef> children, Strip t) const {

@@ -46,17 +46,17 @@ void addPanels(RoomDef& room) {
 
   std::vector<PanelDef> panels = {
       soap,
-      panel(9, "item 9 - a model bidet", {place("bidet", "sdfasfaesf_920", 0, 30)},
+      panel(9, "a model bidet", {place("bidet", "sdfasfaesf_920", 0, 30)},
             {set("dummyVar47"), click("panelMc9.bidet", {call("turnBidetFunc")})}),
-      panel(10, "item 10 - a cloth", {place("clueCloth", "clueCloth", 0, 30)},
+      panel(10, "a cloth", {place("clueCloth", "clueCloth", 0, 30)},
             {click("panelMc10.clueCloth", {call("openClueClothFunc")})}),
-      panel(11, "item 11 - a razor", {place("razor", "daaswqdwqae3_945", 0, 30)},
+      panel(11, "a razor", {place("razor", "daaswqdwqae3_945", 0, 30)},
             {click("panelMc11.razor", {call("openRazorFunc")})}),
-      panel(12, "item 12 - a foot mat", {place("footMat", "asdadrewr_925", 0, 30)},
+      panel(12, "a foot mat", {place("footMat", "asdadrewr_925", 0, 30)},
             {useTargetAt("panelMc12.footMat")}),
-      panel(16, "item 16 - a band-aid box", {place("bandAid", "sdqdrfqer_930", 0, 30)},
+      panel(16, "a band-aid box", {place("bandAid", "sdqdrfqer_930", 0, 30)},
             {click("panelMc16.bandAid", {call("openBandAidFunc")})}),
-      panel(18, "item 18 - a manicure kit", {place("manicureKit", "fwerfwer234_938", 0, 30)},
+      panel(18, "a manicure kit", {place("manicureKit", "fwerfwer234_938", 0, 30)},
             {click("panelMc18.manicureKit", {call("openManicureKitFunc")})}),
   };
   for (PanelDef& p : panels) p.closeUpdates = closeTests(p.item);

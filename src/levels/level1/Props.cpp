@@ -210,9 +210,9 @@ PropDef soapPanel() {
                    {"panel: soap", "panel: soap with the brush", "panel: the soapy brush"});
   p.art = centred(860, 560, colour::panel, "");
   p.captions = {"", "", ""};
-  p.children = {boxAt("title", -90, -245, 520, 34, colour::panel, "item 5 - soap", 1, 1),
-                boxAt("title", -90, -245, 520, 34, colour::panel, "item 5 - soap, the brush on it", 2, 2),
-                boxAt("title", -90, -245, 520, 34, colour::panel, "item 5 - the brush is soapy", 3, 3),
+  p.children = {boxAt("title", -90, -245, 520, 34, colour::panel, "soap", 1, 1),
+                boxAt("title", -90, -245, 520, 34, colour::panel, "soap, the brush on it", 2, 2),
+                boxAt("title", -90, -245, 520, 34, colour::panel, "soap - the brush is soapy", 3, 3),
                 boxAt("soap", 0, -40, 260, 80, colour::target, "soap: use item"),
                 boxAt("soapyBrush", 0, 80, 220, 50, colour::tappable, "rub the brush", 2, 3),
                 look.itemCalled(7, 0, 170, "soapy brush", 3, 3)};

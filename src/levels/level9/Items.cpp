@@ -15,12 +15,12 @@ PropDef iconClass(int item, std::vector<std::string> captions) {
 
 void addItems(RoomDef& room) {
   const std::vector<std::pair<int, std::vector<std::string>>> looks = {
-      {1, {"1: bottle", "1: bottle", "1: bottle", "1: bottle", "1: bottle", "1: bottle, open"}},
-      {3, {"3: heater pieces"}},
-      {6, {"6: hook box", "6: hook box", "6: hook box, open"}},
-      {7, {"7: pipe", "7: pipe, read"}},
-      {8, {"8: colour card", "8: card, read"}},
-      {10, {"10: note", "10: note, read"}},
+      {1, {"bottle", "bottle", "bottle", "bottle", "bottle", "bottle, open"}},
+      {3, {"heater pieces"}},
+      {6, {"hook box", "hook box", "hook box, open"}},
+      {7, {"pipe", "pipe, read"}},
+      {8, {"colour card", "card, read"}},
+      {10, {"note", "note, read"}},
   };
   for (const auto& [item, captions] : looks) {
     PropDef p = iconClass(item, captions);
@@ -28,9 +28,9 @@ void addItems(RoomDef& room) {
     room.props.push_back(p);
     room.items.push_back({item, p.className, {}});
   }
-  const std::vector<std::pair<int, std::string>> plain = {{2, "2: broom"},  {4, "4: key"},     {5, "5: glow stone"},
-                                                          {9, "9: soap"},   {11, "11: door key"}, {12, "12: card"},
-                                                          {13, "13: bulb"}};
+  const std::vector<std::pair<int, std::string>> plain = {{2, "broom"},  {4, "key"},     {5, "glow stone"},
+                                                          {9, "soap"},   {11, "door key"}, {12, "card"},
+                                                          {13, "bulb"}};
   for (const auto& [item, caption] : plain) room.items.push_back({item, "", centred(80, 80, colour::icon, caption)});
 }
 

@@ -42,7 +42,7 @@ PropDef hook() {
 PropDef hookPanel() {
   PropDef p = prop("yikj_1730", "ExaminePanel", layout::kPanelW, layout::kPanelH, colour::panel, {""});
   p.script.clear();  // no stop: the panel has one frame
-  p.children = {panelTitle("item 6 - a hook box"),
+  p.children = {panelTitle("a hook box"),
                 place("object6", "yhtu_1731", -120, 30), look.targetChild(3, 250, 30, "keyhole: use here")};
   return on(p, 1, {useTarget(3)});
 }
@@ -58,16 +58,16 @@ void addPanels(RoomDef& room) {
   room.props.push_back(clue("f54y_1728", "cluesk", "ph6", "a colour card, face down", "the colour card: 2 4 5 3"));
   room.props.push_back(clue("_3rf_1735", "pipee", "ph7", "a pipe, rolled up", "inside the pipe: 2 3 4 5 6 7 8 9"));
 
-  PanelDef p1 = panel(1, 1, "item 1 - a bottle", {place("bottle", "ip_1711", 0, 30)});
+  PanelDef p1 = panel(1, 1, "a bottle", {place("bottle", "ip_1711", 0, 30)});
   p1.closeUpdates = concat({when({is("ph1")}, {goTo(icon(1), 6)})}, showOrSpend(1, "k4", "a3"));
 
-  PanelDef p2 = panel(2, 10, "item 10 - a note", {place("clue", "kyuk_1722", 0, 30)});
+  PanelDef p2 = panel(2, 10, "a note", {place("clue", "kyuk_1722", 0, 30)});
   p2.closeUpdates = {when({is("ph3")}, {goTo(icon(10), 2)}), showIcon(10)};
 
-  PanelDef p3 = panel(3, 12, "item 12 - a card", {place("object12", "k7i_1725", 0, 30)});
+  PanelDef p3 = panel(3, 12, "a card", {place("object12", "k7i_1725", 0, 30)});
   p3.closeUpdates = {when({is("phm")}, {goTo(icon(12), 1), goTo("panel3_mc.object12", 1)}), showIcon(12)};
 
-  PanelDef p4 = panel(4, 8, "item 8 - a colour card", {place("clue", "f54y_1728", 0, 30)});
+  PanelDef p4 = panel(4, 8, "a colour card", {place("clue", "f54y_1728", 0, 30)});
   p4.closeUpdates = {when({is("ph6")}, {goTo(icon(8), 2)}), showIcon(8)};
 
   PanelDef p5 = panel(5, 6, "", {});
@@ -75,7 +75,7 @@ void addPanels(RoomDef& room) {
   p5.children.clear();
   p5.closeUpdates = concat({when({is("use3")}, {goTo(icon(6), 3)})}, showOrSpend(6, "n13", "a13"));
 
-  PanelDef p6 = panel(6, 7, "item 7 - a pipe", {place("clue", "_3rf_1735", 0, 30)});
+  PanelDef p6 = panel(6, 7, "a pipe", {place("clue", "_3rf_1735", 0, 30)});
   p6.closeUpdates = {when({is("ph7")}, {goTo(icon(7), 2)}), showIcon(7)};
 
   room.panels = {p1, p2, p3, p4, p5, p6};
