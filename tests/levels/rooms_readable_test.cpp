@@ -32,13 +32,13 @@ using namespace leveltest;
 const std::vector<RoomCase>& rooms() {
   // Each room lists the rules its art does not meet yet; every other rule holds on every screen.
   static const std::vector<RoomCase> all = {
-      {"room 1", levels::level1::roomDef, {}, kCaptionCovered | kPlayersWords | kTargetSize},
+      {"room 1", levels::level1::roomDef, {}, kCaptionCovered | kTargetSize},
       {"room 2", levels::level2::roomDef, {}, kAllRules},
-      {"room 3", levels::level3::roomDef, {}, kCaptionCovered | kPlayersWords | kTargetSize},
+      {"room 3", levels::level3::roomDef, {}, kPlayersWords | kTargetSize},
       {"room 5", levels::level5::roomDef, {}, kAllRules},
       {"room 6", levels::level6::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
-      {"room 7", levels::level7::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
-      {"room 8", levels::level8::roomDef, {}, kAllRules},
+      {"room 7", levels::level7::roomDef, {}, kAllRules},
+      {"room 8", levels::level8::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
       {"room 9", levels::level9::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
   };
   return all;
