@@ -32,7 +32,7 @@ PanelDef panel(int number, int item, std::vector<ChildDef> children, Actions clo
   p.item = item;
   p.art = centred(860, 560, 0xF4F0E6, "");
   p.children.push_back(piece("heading", 0, -245, centred(460, 40, 0xFFFFFF,
-                                                      "examining " + std::to_string(item) + " " + itemName(item))));
+                                                      itemName(item))));
   for (auto& c : children) p.children.push_back(std::move(c));
   p.closeUpdates = std::move(closeUpdates);
   return p;

@@ -18,7 +18,7 @@ const std::map<int, std::string> kNames = {
     {17, "card 2 5 8 6"}, {18, "screwdriver"},  {19, "hook"},        {20, "trousers"},
     {21, "wallet"},       {22, "window key"}};
 
-std::string itemName(int item) { return "item " + std::to_string(item) + " - " + kNames.at(item); }
+std::string itemName(int item) { return kNames.at(item); }
 
 // An icon class of `frames` frames; frames without a caption of their own repeat the previous.
 PropDef icon(const std::string& className, int item, int frames, std::map<int, std::string> looks,

@@ -18,7 +18,7 @@ Actions iconSteps(int item, std::vector<std::pair<std::string, int>> steps) {
 
 PanelDef brush(int number, const std::string& child, const std::string& className,
                std::vector<std::pair<std::string, int>> steps) {
-  PanelDef p = panel(number, number, "item " + std::to_string(number) + " - a brush",
+  PanelDef p = panel(number, number, "a brush",
                      {place(child, className, 0, 20)});
   p.closeUpdates = concat(iconSteps(number, std::move(steps)), {showIcon(number)});
   return p;
@@ -27,7 +27,7 @@ PanelDef brush(int number, const std::string& child, const std::string& classNam
 // A shampoo's panel: once tapped, the bottle and the icon show its order number again.
 PanelDef shampoo(int number, int item, const std::string& child, const std::string& className,
                  const std::string& flag) {
-  PanelDef p = panel(number, item, "item " + std::to_string(item) + " - a shampoo",
+  PanelDef p = panel(number, item, "a shampoo",
                      {place(child, className, 0, 20)});
   p.closeUpdates = {when({is(flag)}, {goTo(icon(item), 2), goTo("panel" + std::to_string(number) + "_mc." + child, 2)}),
                     showIcon(item)};

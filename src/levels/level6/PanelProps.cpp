@@ -18,11 +18,7 @@ PropDef flip(std::string className, int item, std::string child, std::vector<std
 }
 
 PropDef icon(int item, std::string what) {
-  const std::string n = "item " + std::to_string(item) + ": ";
-  PropDef p = props::prop("icon" + std::to_string(item), "InventoryItem", 80, 80, colour::icon,
-                          {n + what, n + what + ", examined"});
-  p.art.captionSize = 11;
-  return p;
+  return props::prop("icon" + std::to_string(item), "InventoryItem", 80, 80, colour::icon, {what, what + ", examined"});
 }
 
 }  // namespace

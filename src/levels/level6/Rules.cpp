@@ -19,7 +19,7 @@ PanelDef panel(int number, int item, std::string done, std::string guard, std::s
   PanelDef p;
   p.number = number;
   p.item = item;
-  p.children = {boxAt("title", 0, -200, 420, 36, colour::panel, "examining item " + std::to_string(item)),
+  p.children = {boxAt("title", 0, -200, 420, 36, colour::panel, "a closer look"),
                 place("content", std::move(content), 0, 20)};
   p.closeUpdates = showOrSpend(item, done, guard);
   return p;

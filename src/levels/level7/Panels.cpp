@@ -24,7 +24,7 @@ PropDef unfolding(const std::string& className, const std::string& what, const s
 }
 
 PropDef iconWithFrames(int item, const std::string& secondLook) {
-  const std::string name = "item " + std::to_string(item) + " - " + kItemNames[item];
+  const std::string name = kItemNames[item];
   return prop("icon" + std::to_string(item), "InventoryItem", 84, 84, colour::icon, {name, name + ", " + secondLook});
 }
 
@@ -35,7 +35,7 @@ void addPanels(RoomDef& room) {
     ItemDef item;
     item.id = id;
     if (id == 2 || id == 5) item.iconClass = "icon" + std::to_string(id);
-    item.art = centred(84, 84, colour::icon, "item " + std::to_string(id) + " - " + kItemNames[id]);
+    item.art = centred(84, 84, colour::icon, kItemNames[id]);
     room.items.push_back(item);
   }
   room.props.push_back(iconWithFrames(2, "read"));
