@@ -9,6 +9,7 @@
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
 #include "levels/level3/Level3.h"
+#include "levels/level4/Level4.h"
 #include "levels/level5/Level5.h"
 #include "levels/level6/Level6.h"
 #include "levels/level7/Level7.h"
@@ -35,6 +36,7 @@ const std::vector<RoomCase>& rooms() {
       {"room 1", levels::level1::roomDef, {}, kCaptionCovered | kTargetSize},
       {"room 2", levels::level2::roomDef, {}, kAllRules},
       {"room 3", levels::level3::roomDef, {}, kPlayersWords | kTargetSize},
+      {"room 4", levels::level4::roomDef, {}, kAllRules},
       {"room 5", levels::level5::roomDef, {}, kAllRules},
       {"room 6", levels::level6::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
       {"room 7", levels::level7::roomDef, {}, kAllRules},
