@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/Panorama.h"
 #include "engine/Validate.h"
@@ -285,6 +286,50 @@ TEST(Room8Engine, TheSolvedPictureTilesAreBuiltSolvedNotDealtAgain) {
   ASSERT_EQ(f.tap("bgClip.baseImage.imgpzz2.s2"), "");
   EXPECT_EQ(f.tiles(), kTilesSolved);
   EXPECT_EQ(f.shell->ads, 1);
+}
+
+// The picture's dial locks, solved once, are built showing their code and stay inert: a player
+// who comes back finds the lock as they left it and no second ad.
+TEST(Room8Engine, ASolvedDialLockOfThePictureIsBuiltSolvedAgain) {
+  struct Case {
+    const char* lock;
+    int hotspot;
+    std::vector<int> code;
+    const char* openFlag;
+    std::function<void(Room8&)> ready;
+  } cases[] = {
+      {"numpzz1", 7, {8, 6, 9, 4}, "open3", [](Room8& f) { f.room->setFlag("use2"); }},
+      {"imgpzz4", 12, {1, 4, 5, 6, 3, 2, 4, 2, 6}, "open12",
+       [](Room8& f) {
+         f.room->addfun(12);
+         static_cast<stage::Clip*>(f.find("bgClip.storagedevice.stobj12"))->gotoAndStop(2);
+       }},
+  };
+  for (const Case& c : cases) {
+    Room8 f;
+    c.ready(f);
+    f.room->showView("bg4");
+    ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+    f.wait(50);
+    f.zoom(c.hotspot);
+    const std::string lock = std::string("bgClip.baseImage.") + c.lock + ".s";
+    for (size_t k = 1; k <= c.code.size(); ++k)
+      for (int n = 1; n < c.code[k - 1]; ++n) ASSERT_EQ(f.tap(lock + std::to_string(k)), "") << c.lock;
+    EXPECT_EQ(f.shell->ads, 1) << c.lock;
+    f.wait(600);
+    EXPECT_EQ(f.flag(c.openFlag), "true") << c.lock;
+    f.room->showView("bg4");
+    ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+    f.wait(200);
+    f.zoom(c.hotspot);
+    for (size_t k = 1; k <= c.code.size(); ++k) {
+      EXPECT_EQ(f.frame(lock + std::to_string(k)), c.code[k - 1]) << c.lock << " dial " << k;
+      EXPECT_FALSE(f.find(lock + std::to_string(k))->handCursor) << c.lock;
+      ASSERT_EQ(f.tap(lock + std::to_string(k)), "");
+      EXPECT_EQ(f.frame(lock + std::to_string(k)), c.code[k - 1]) << c.lock << " dial " << k;
+    }
+    EXPECT_EQ(f.shell->ads, 1) << c.lock;
+  }
 }
 
 // The picked tile is lit from inside its outline, its picture knocked out; a pair of presses puts
