@@ -80,7 +80,10 @@ TEST(WindowFit, FullScreenOnABareXServerAndBack) {
   setenv("DISPLAY", x.name().c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  // A loaded machine can refuse the first connections to a server that has just come up.
+  int init = -1;
+  for (int attempt = 0; attempt < 50 && (init = SDL_Init(SDL_INIT_VIDEO)) != 0; ++attempt) usleep(100 * 1000);
+  ASSERT_EQ(init, 0) << SDL_GetError();
   {
     stage::Stage stage;
     device::Device device;
