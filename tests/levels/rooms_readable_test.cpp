@@ -5,6 +5,7 @@
 #include "engine/InventoryBar.h"
 #include "engine/Panorama.h"
 #include "engine/RoomFixture.h"
+#include "levels/Packaged.h"
 #include "levels/Readable.h"
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
@@ -42,6 +43,8 @@ const std::vector<RoomCase>& rooms() {
       {"room 7", levels::level7::roomDef, {}, kAllRules},
       {"room 8", levels::level8::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
       {"room 9", levels::level9::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
+      {"room 10", leveltest::packaged<10>, {}, 0},
+      {"room 11", leveltest::packaged<11>, {}, 0},
   };
   return all;
 }

@@ -26,6 +26,7 @@
 #include "levels/level6/Level6.h"
 #include "levels/level7/Level7.h"
 #include "levels/level8/Level8.h"
+#include "levels/Packaged.h"
 #include "levels/level9/Level9.h"
 #include "puzzles/StandardPuzzles.h"
 
@@ -37,15 +38,6 @@ struct RoomTables {
   const char* className;
   std::shared_ptr<const engine::RoomDef> (*def)();
 };
-// The downloadable rooms, read from their sources as the game reads their packages.
-template <int Level>
-std::shared_ptr<const engine::RoomDef> packaged() {
-  std::ifstream in(std::string(ROOMESCAPE_SOURCE_DIR) + "/content/level" + std::to_string(Level) + ".json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return engine::package::readAndCheck(text.str(), Level, puzzles::standardPuzzles());
-}
-
 const RoomTables kRooms[] = {
     {"level1", levels::level1::roomDef},
     {"level2", levels::level2::roomDef},
@@ -56,8 +48,8 @@ const RoomTables kRooms[] = {
     {"level7", levels::level7::roomDef},
     {"level8", levels::level8::roomDef},
     {"level9", levels::level9::roomDef},
-    {"level10", packaged<10>},
-    {"level11", packaged<11>},
+    {"level10", leveltest::packaged<10>},
+    {"level11", leveltest::packaged<11>},
 };
 
 void tappables(stage::DisplayObject& obj, std::vector<stage::DisplayObject*>& out) {
