@@ -13,8 +13,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSpringBackMs = 500;
-constexpr double kMarkSize = 34;
+constexpr double kMarkSize = 44;  // apart from its neighbours at 30 degrees and a radius of 120
 constexpr double kTipSize = 18;
+constexpr double kGrip = 80;      // the width a finger takes the needle by
+constexpr double kShaft = 12;
+constexpr uint32_t kNeedleRed = 0xC0392B;
 
 // One step of the combination: from `before`, a tip touching `mark` (and, where `unless` is
 // named, not touching it) moves the counter to `after`.
@@ -44,16 +47,27 @@ RotaryDial::RotaryDial(engine::PuzzleDef def) : stage::Clip(def.className, 1), d
     if (name == "radius") continue;
     const double a = angle * kPi / 180;
     auto mark = std::make_shared<stage::Clip>(name);
-    mark->art = stage::Art::box_(-kMarkSize / 2, -kMarkSize / 2, kMarkSize, kMarkSize, 0xF2E6C8, name);
-    mark->art.captionSize = 12;
+    // A mark reads as what the room's clues call it; one the room does not name is a plain mark.
+    const auto said = def_.names.find(name);
+    mark->art = stage::Art::box_(-kMarkSize / 2, -kMarkSize / 2, kMarkSize, kMarkSize, 0xF2E6C8,
+                                 said != def_.names.end() ? said->second : "");
     mark->x = radius * std::sin(a);
     mark->y = -radius * std::cos(a);
     mark->mouseEnabled = false;
     addChild(mark);
   }
+  // A solid shaft from the pivot to the tip, broken where its caption stands, inside a faint band
+  // a finger can take hold of.
   needle_ = std::make_shared<stage::Clip>("bigneedle");
-  needle_->art = stage::Art::box_(-9, -radius + kTipSize / 2, 18, radius - kTipSize / 2 + 9, 0xC0392B, "needle");
-  needle_->art.captionSize = 11;
+  needle_->art = stage::Art::box_(-kGrip / 2, -radius, kGrip, radius + kGrip / 2, kNeedleRed, "needle");
+  needle_->art.fillAlpha = 0.2;
+  needle_->art.lineWidth = 0;
+  const double captionY = needle_->art.box.centre().y, gap = needle_->art.captionSize * 0.8;
+  needle_->graphics.lineStyle(kShaft, kNeedleRed);
+  needle_->graphics.moveTo(0, kGrip / 4);
+  needle_->graphics.lineTo(0, captionY + gap);
+  needle_->graphics.moveTo(0, captionY - gap);
+  needle_->graphics.lineTo(0, -radius);
   auto tip = std::make_shared<stage::Clip>("hit");
   tip->art = stage::Art::box_(-kTipSize / 2, -kTipSize / 2, kTipSize, kTipSize, 0x7B241C, "");
   tip->y = -radius;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/InventoryBar.h"
@@ -37,11 +38,11 @@ const std::vector<RoomCase>& rooms() {
       {"room 1", levels::level1::roomDef, {}, kCaptionCovered | kTargetSize},
       {"room 2", levels::level2::roomDef, {}, kAllRules},
       {"room 3", levels::level3::roomDef, {}, kPlayersWords | kTargetSize},
-      {"room 4", levels::level4::roomDef, {}, kAllRules},
+      {"room 4", levels::level4::roomDef, {}},
       {"room 5", levels::level5::roomDef, {}, kAllRules},
       {"room 6", levels::level6::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
       {"room 7", levels::level7::roomDef, {}, kAllRules},
-      {"room 8", levels::level8::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
+      {"room 8", levels::level8::roomDef, {}},
       {"room 9", levels::level9::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
       {"room 10", leveltest::packaged<10>, {}, 0},
       {"room 11", leveltest::packaged<11>, {}, 0},
@@ -97,7 +98,11 @@ TEST_P(Readable, EveryViewAndPanelReadsOnAPhone) {
   for (const engine::ViewDef& v : f.room->def().views) {
     f.room->showView(v.label);
     f.wait(450);
-    faults.add(leveltest::unreadable(*f.room, f.room->panorama() && v.main ? home : view), v.label);
+    // Read as the view now shown: a view may lead on to another at once.
+    const auto& views = f.room->def().views;
+    const bool main = std::any_of(views.begin(), views.end(),
+                                  [&](const engine::ViewDef& s) { return s.main && s.label == f.room->viewLabel(); });
+    faults.add(leveltest::unreadable(*f.room, f.room->panorama() && main ? home : view), v.label);
   }
   // A Panorama's picture is read zoomed in on each of its places; at home only its hotspots.
   if (f.room->panorama()) {

@@ -5,6 +5,7 @@
 #include "engine/RoomFixture.h"
 #include "engine/TinyRoom.h"
 #include "puzzles/RotaryDial.h"
+#include "stage/Caption.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ std::shared_ptr<RoomDef> roomWithDial() {
   d.conditions = {is("ready")};
   d.onSuccess = {set("open")};
   d.params = {{"radius", 120}, {"s2", 60}, {"s8", 120}, {"b4", 180}, {"s1", 240}, {"b1", 300}, {"b2", 30}};
+  d.names = {{"s2", "2"}, {"b4", "key"}};
   r->puzzles = {d};
   r->views[1].children.push_back(place("dial", "dial", 500, 350));
   return r;
@@ -131,6 +133,22 @@ TEST_F(RotaryDialTest, ThirdDragReleasedOnTheFinalMarkOpensOnlyWhileTheCondition
   EXPECT_FALSE(dial->needle().handCursor);
   EXPECT_EQ(f->tap("bgClip.dial.bigneedle"), "");  // inert: a press starts nothing
   EXPECT_FALSE(dial->dragging());
+}
+
+// The face shows what the room's clues call each mark, never a mark's instance name; the needle
+// can be taken by a finger beside its shaft.
+TEST_F(RotaryDialTest, MarksReadAsTheRoomNamesThemAndTheNeedleTakesAFinger) {
+  const std::pair<const char*, const char*> marks[] = {{"s2", "2"}, {"b4", "key"}, {"b2", ""}, {"s1", ""}};
+  for (const auto& [mark, caption] : marks) {
+    SCOPED_TRACE(mark);
+    stage::DisplayObject* m = f->find(std::string("bgClip.dial.") + mark);
+    ASSERT_NE(m, nullptr);
+    const auto shown = stage::captionOf(*m);
+    EXPECT_EQ(shown ? shown->text : "", caption);
+  }
+  const stage::Rect needle = dial->needle().stageBounds();
+  EXPECT_GE(needle.w, 80);
+  EXPECT_EQ(f->stage.hitTarget({500 + 30, 350 - 60}), &dial->needle());  // 30 px right of the shaft
 }
 
 TEST_F(RotaryDialTest, MovesOutsideADragTurnNothing) {

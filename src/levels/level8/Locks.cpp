@@ -62,11 +62,14 @@ PuzzleDef rotary() {
   p.kind = "RotaryDial";
   p.askAd = false;
   p.staysSolved = true;
-  p.params = {{"radius", 120}, {"s1", 30},  {"s2", 60},  {"s4", 90},  {"s5", 120}, {"b3", 150},
+  p.params = {{"radius", 160}, {"s1", 30},  {"s2", 60},  {"s4", 90},  {"s5", 120}, {"b3", 150},
               {"b4", 180},     {"b2", 210}, {"s8", 240}, {"b5", 270}, {"b1", 300}};
+  // The face as the notebook reads it: numbers, the sun and the key among other pictures.
+  p.names = {{"s1", "1"},   {"s2", "2"},   {"s4", "4"},   {"s5", "5"},   {"s8", "8"},
+             {"b1", "sun"}, {"b2", "cup"}, {"b3", "hat"}, {"b4", "key"}, {"b5", "owl"}};
   p.conditions = {frameIs("@storagedevice.stobj14", 2)};
   p.onSuccess = {set("open30"), call("freefun14"), goTo(kPicture + "cupdoor", 3)};
-  p.art = centred(320, 320, colour::lock, "");
+  p.art = centred(440, 440, colour::lock, "");
   return p;
 }
 
