@@ -26,6 +26,26 @@ engine::PanelDef panel(int number, int item, std::string caption, std::vector<Ch
   return p;
 }
 
+void addItemIcons(engine::RoomDef& room, Size icon, const std::map<int, std::string>& iconClasses,
+                  std::string (*name)(int)) {
+  for (int id = 1; id <= room.itemCount; ++id) {
+    engine::ItemDef item;
+    item.id = id;
+    auto it = iconClasses.find(id);
+    if (it != iconClasses.end()) item.iconClass = it->second;
+    item.art = engine::centred(icon.w, icon.h, colour::icon, name(id));
+    room.items.push_back(item);
+  }
+}
+
+engine::ViewDef bareMainView(uint32_t wall, double w, double h) {
+  engine::ViewDef v;
+  v.label = "bg1";
+  v.main = true;
+  v.art = engine::box(0, 0, w, h, wall, "");
+  return v;
+}
+
 ChildDef Look::box(std::string name, double x, double y, double w, double h, uint32_t fill, std::string caption,
                    int first, int last) const {
   ChildDef c = boxAt(std::move(name), x, y, w, h, fill, std::move(caption), first, last);
@@ -101,10 +121,7 @@ ChildDef Look::titleChild(std::string caption, const std::string&) const {
 }
 
 engine::ViewDef Look::mainView(std::string caption, std::vector<ChildDef> children, Strip t) const {
-  engine::ViewDef v;
-  v.label = "bg1";
-  v.main = true;
-  v.art = engine::box(0, 0, kViewW, kViewH, wall, "");
+  engine::ViewDef v = bareMainView(wall);
   v.children.push_back(box("title", t.x, t.y, t.w, t.h, wall, std::move(caption) + " (bg1)"));
   for (auto& c : children) v.children.push_back(std::move(c));
   return v;

@@ -5,6 +5,7 @@
 // they read, not how boxes are made. Restyle here: a room names only what differs in it.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,14 @@ engine::ChildDef boxAt(std::string name, double x, double y, double w, double h,
 // An examine panel's title, and the panel: its plain art, its title, then what it holds.
 engine::ChildDef panelTitle(std::string caption);
 engine::PanelDef panel(int number, int item, std::string caption, std::vector<engine::ChildDef> contents);
+
+// Items 1..room.itemCount, each a w x h icon captioned name(id); an item listed in `iconClasses`
+// shows that prop class in the bar.
+void addItemIcons(engine::RoomDef& room, Size icon, const std::map<int, std::string>& iconClasses,
+                  std::string (*name)(int));
+
+// The main view "bg1" of w x h, its wall only.
+engine::ViewDef bareMainView(uint32_t wall, double w = kViewW, double h = kViewH);
 
 // A prop used, opened, then emptied: use target `target` on frame 1, the tappable `tap` on frame
 // 2 and the pickup of `item` on frame 3, all below its caption.

@@ -17,6 +17,14 @@ std::vector<std::string> runCaptions(const std::string& what, int frames, std::v
   return out;
 }
 
+// On `frame` only, the pickup of `item`, w wide at (0, y), shown and armed.
+PropDef& offers(PropDef& p, int frame, int item, double y = kBand, double w = 130) {
+  ChildDef c = pickupAt(item, 0, y, w);
+  c.first = c.last = frame;
+  p.children.push_back(c);
+  return holds(p, frame, {item});
+}
+
 void bucket(RoomDef& r) {
   const std::vector<std::string> looks = {"bucket, full", "bucket, 1 of 4 taps", "bucket, 2 of 4 taps",
                                           "bucket, 3 of 4 taps", "bucket, emptied: shirt"};
@@ -26,15 +34,11 @@ void bucket(RoomDef& r) {
     operated.children.push_back(buttonAt(child, "tap bucket (" + std::to_string(k) + "/4)", 0, kBand, 130, 50, k, k));
     tapStep(operated, k, child, {"ph" + std::to_string(k)}, k + 1);
   }
-  ChildDef item8 = pickupAt(8, 0, kBand, 130);
-  item8.first = item8.last = 5;
-  operated.children.push_back(item8);
-  holds(operated, 5, {8});
+  offers(operated, 5, 8);
   r.props.push_back(operated);
 
   PropDef copy = prop("gfhfjfgyurt_652", "PickupHolder", 150, 190, kBody, looks);
-  copy.children.push_back(item8);
-  holds(copy, 5, {8});
+  offers(copy, 5, 8);
   r.props.push_back(copy);
 }
 
@@ -107,10 +111,7 @@ void cup(RoomDef& r) {
   r.props.push_back(copyLink);
 
   PropDef copyPickup = prop("ireteg_793", "PickupHolder", 150, 190, kBody, looks);
-  ChildDef item15 = pickupAt(15, 0, kBand, 130);
-  item15.first = item15.last = 6;
-  copyPickup.children.push_back(item15);
-  holds(copyPickup, 6, {15});
+  offers(copyPickup, 6, 15);
   r.props.push_back(copyPickup);
 }
 
@@ -187,10 +188,7 @@ void path(RoomDef& r) {
     s27.children.push_back(piece(links[k], 0, 75, centred(200, 50, 0xD9B3FF, "to the buttons"), 4 + k, 4 + k));
     on(s27, 4 + k, {viewLink(links[k], k == 0 ? "ph15" : "", "s28")});
   }
-  ChildDef item22 = pickupAt(22, 0, 75, 200);
-  item22.first = item22.last = 7;
-  s27.children.push_back(item22);
-  holds(s27, 7, {22});
+  offers(s27, 7, 22, 75, 200);
   r.props.push_back(s27);
 
   PropDef s28 = prop("Symbol30_817", "ClickStepClip", 300, 240, kBody, looks);
@@ -199,15 +197,11 @@ void path(RoomDef& r) {
     s28.children.push_back(buttonAt(buttons[k], "press button " + std::to_string(k + 1), 0, 75, 200, 50, 4 + k, 4 + k));
     tapStep(s28, 4 + k, buttons[k], {"phvar" + std::to_string(k + 1)}, 5 + k);
   }
-  s28.children.push_back(item22);
-  holds(s28, 7, {22});
+  offers(s28, 7, 22, 75, 200);
   r.props.push_back(s28);
 
   PropDef copy = prop("fdgidashfjoas_639", "PickupHolder", 150, 190, kBody, looks);
-  ChildDef small22 = pickupAt(22, 0, kBand, 130);
-  small22.first = small22.last = 7;
-  copy.children.push_back(small22);
-  holds(copy, 7, {22});
+  offers(copy, 7, 22);
   r.props.push_back(copy);
 }
 
@@ -264,11 +258,8 @@ void panelProps(RoomDef& r) {
   PropDef paste = prop("rewrgewugu_738", "ClickStepClip", 420, 260, kBody,
                        {"paste box, closed", "", "", "paste box — open"});
   paste.children.push_back(buttonAt("paste1", "open the box", 0, 80, 200, 50, 1, 1));
-  ChildDef item13 = pickupAt(13, 0, 80, 200);
-  item13.first = item13.last = 4;
-  paste.children.push_back(item13);
+  offers(paste, 4, 13, 80, 200);
   tapStep(paste, 1, "paste1", {"ph10"}, 4);
-  holds(paste, 4, {13});
   r.props.push_back(paste);
 
   struct Tube { const char* className; const char* colour; int target; const char* field; int item; };
@@ -301,11 +292,8 @@ void panelProps(RoomDef& r) {
   PropDef pant = prop("dasuyfgufghd_754", "ClickStepClip", 420, 260, kBody,
                       {"trousers, folded", "trousers — pocket open"});
   pant.children.push_back(buttonAt("pant1", "search the pocket", 0, 80, 200, 50, 1, 1));
-  ChildDef item17 = pickupAt(17, 0, 80, 200);
-  item17.first = item17.last = 2;
-  pant.children.push_back(item17);
+  offers(pant, 2, 17, 80, 200);
   tapStep(pant, 1, "pant1", {"ph11"}, 2);
-  holds(pant, 2, {17});
   r.props.push_back(pant);
 
   PropDef shoe = prop("fhdeh_758", "ShakeClip", 420, 260, kBody,

@@ -45,14 +45,7 @@ void addItems(RoomDef& room) {
   const std::map<int, std::string> iconClasses = {
       {2, "icon2"}, {4, "fueiwfe_503"}, {5, "icon5"},   {6, "icon6"},  {7, "icon7"},
       {8, "icon8"}, {9, "icon9"},       {14, "icon14"}, {16, "icon16"}};
-  for (int id = 1; id <= room.itemCount; ++id) {
-    ItemDef item;
-    item.id = id;
-    auto it = iconClasses.find(id);
-    if (it != iconClasses.end()) item.iconClass = it->second;
-    item.art = centred(kIconW, kIconH, colour::icon, "item " + std::to_string(id));
-    room.items.push_back(item);
-  }
+  addItemIcons(room, {kIconW, kIconH}, iconClasses, [](int id) { return "item " + std::to_string(id); });
 
   room.props.push_back(icon(2, 11, {{1, "item 2 - clear box"}, {2, "item 2 - box tapped"},
                                     {7, "item 2 - seal gone"}, {11, "item 2 - box empty"}}));

@@ -45,14 +45,7 @@ std::string itemName(int item) { return item >= 1 && item <= 13 ? kNames[item] :
 void addItems(RoomDef& room) {
   const std::map<int, std::string> iconClasses = {{1, "icon1"}, {2, "icon2"}, {3, "icon3"},
                                                   {5, "icon5"}, {6, "icon6"}, {11, "icon11"}};
-  for (int id = 1; id <= room.itemCount; ++id) {
-    ItemDef item;
-    item.id = id;
-    auto it = iconClasses.find(id);
-    if (it != iconClasses.end()) item.iconClass = it->second;
-    item.art = centred(kIconW, kIconH, colour::icon, itemName(id));
-    room.items.push_back(item);
-  }
+  addItemIcons(room, {kIconW, kIconH}, iconClasses, itemName);
   room.props.push_back(icon("icon1", 1, 5, {{2, "a seam"}, {5, "cut open"}}));
   room.props.push_back(withNumber(icon("icon2", 2, 10, {{10, "washed"}}), "txt_mc2"));
   room.props.push_back(withNumber(icon("icon3", 3, 6, {{6, "writing shows"}}), "txt_mc3"));

@@ -10,12 +10,7 @@ namespace levels::level4 {
 namespace {
 
 PuzzleDef dials(std::string className, std::string openFlag, Actions onSuccess, std::vector<std::string> looks) {
-  PuzzleDef p;
-  p.className = std::move(className);
-  p.kind = "DialLock";
-  p.prefix = "z";
-  p.count = 3;
-  p.frames = 3;
+  PuzzleDef p = puzzleOf("DialLock", std::move(className), "z", 3, 3);
   p.openFlag = std::move(openFlag);
   p.armGuard = true;
   p.onSuccess = std::move(onSuccess);
@@ -24,12 +19,7 @@ PuzzleDef dials(std::string className, std::string openFlag, Actions onSuccess, 
 }
 
 PuzzleDef buttons() {
-  PuzzleDef p;
-  p.className = "puzzle43";
-  p.kind = "SequenceLock";
-  p.prefix = "s";
-  p.count = 4;
-  p.frames = 2;
+  PuzzleDef p = puzzleOf("SequenceLock", "puzzle43", "s", 4, 2);
   p.names = {{"holder", "puy"}};
   p.precondition = "numclues";
   p.params = {{"gate1", 1},        {"gate4", 1},        {"resetMs", 100},   {"fill1", 0x5BD06A},

@@ -51,40 +51,46 @@ PropDef soap() {
   return p;
 }
 
+// Something worked on with an item: the item on `target` starts a run of steps to `doneFrame`,
+// which shows what it bared; there a tap on `tap` goes on to the frame after, and `atDone` runs.
+struct WorkedOn {
+  std::string className, kind;
+  int doneFrame;
+  std::string before, working, done, after;  // frame 1, the run, doneFrame, the frame after
+  int target;
+  std::string targetCaption, tap, tapCaption;
+  Actions atDone;
+};
+
+PropDef workedOn(WorkedOn w) {
+  std::vector<std::string> looks(w.doneFrame + 1);
+  looks[0] = w.before;
+  during(looks, 2, w.doneFrame - 1, w.working);
+  looks[w.doneFrame - 1] = w.done;
+  looks[w.doneFrame] = w.after;
+  PropDef p = fixture(w.className, w.kind, kW, kH, looks, w.doneFrame);
+  parts(p, {look.targetChild(w.target, 0, kPartY, w.targetCaption, 1, 1),
+            look.tapChild(w.tap, 0, kPartY, w.tapCaption, w.doneFrame, w.doneFrame)});
+  on(p, 1, {useTarget(w.target)});
+  timedRun(p, 2, w.doneFrame);
+  on(p, w.doneFrame, {blockerOff()});
+  tapStep(p, w.doneFrame, w.tap, {}, w.doneFrame + 1);
+  on(p, w.doneFrame, w.atDone);
+  return p;
+}
+
 // The paper, rubbed with the pencil, shows writing and its number: clue 3, on its icon.
 PropDef paper() {
-  std::vector<std::string> looks(7);
-  looks[0] = "a blank paper";
-  during(looks, 2, 5, "rubbing the pencil over it");
-  looks[5] = "paper - writing shows, its number is on it now";
-  looks[6] = "paper - read";
-  PropDef p = fixture("fdsfsr_369", "OrderClue", kW, kH, looks, 6);
-  parts(p, {look.targetChild(3, 0, kPartY, "use an item on the paper", 1, 1),
-            look.tapChild("sicer", 0, kPartY, "read the writing", 6, 6)});
-  on(p, 1, {useTarget(3)});
-  timedRun(p, 2, 6);
-  on(p, 6, {blockerOff()});
-  tapStep(p, 6, "sicer", {}, 7);
-  on(p, 6, {recordClue("pusharr", 3, "@inventory.obj3.txt_mc3")});
-  return p;
+  return workedOn({"fdsfsr_369", "OrderClue", 6, "a blank paper", "rubbing the pencil over it",
+                   "paper - writing shows, its number is on it now", "paper - read", 3, "use an item on the paper",
+                   "sicer", "read the writing", {recordClue("pusharr", 3, "@inventory.obj3.txt_mc3")}});
 }
 
 // The towel: the scissors open its hem in five steps and bare the drawer's code.
 PropDef towel() {
-  std::vector<std::string> looks(8);
-  looks[0] = "a towel with a thick hem";
-  during(looks, 2, 6, "cutting the hem");
-  looks[6] = "towel - stitched in the hem: 3 1 2";
-  looks[7] = "towel - folded";
-  PropDef p = fixture("dgdhgudijd_373", "UseTargetClip", kW, kH, looks, 7);
-  parts(p, {look.targetChild(4, 0, kPartY, "use an item on the hem", 1, 1),
-            look.tapChild("towels", 0, kPartY, "fold the towel", 7, 7)});
-  on(p, 1, {useTarget(4)});
-  timedRun(p, 2, 7);
-  on(p, 7, {blockerOff()});
-  tapStep(p, 7, "towels", {}, 8);
-  on(p, 7, {set("openclue")});
-  return p;
+  return workedOn({"dgdhgudijd_373", "UseTargetClip", 7, "a towel with a thick hem", "cutting the hem",
+                   "towel - stitched in the hem: 3 1 2", "towel - folded", 4, "use an item on the hem", "towels",
+                   "fold the towel", {set("openclue")}});
 }
 
 // The note from the teddy: unfolded, it gives the order of the toolbox's buttons.

@@ -52,10 +52,7 @@ ViewDef zoomView(std::string label, std::string caption, std::vector<ChildDef> c
 }
 
 ViewDef mainView() {
-  ViewDef v;
-  v.label = "bg1";
-  v.main = true;
-  v.art = box(0, 0, kViewW, kViewH, colour::wall, "");
+  ViewDef v = bareMainView(colour::wall);
   v.children = {boxAt("title", 200, 22, 380, 36, colour::wall, "The bathroom")};
   const char* places[] = {"the toilet",   "the shelf",          "the boxes",     "the dusty corner",
                           "the cupboard", "the small cupboard", "the door",      "the chair",

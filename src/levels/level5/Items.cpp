@@ -69,14 +69,7 @@ void addItems(RoomDef& room) {
       {9, "cvfg5t_148"}, {10, "sdwedrew5r4_147"}, {11, "sdfer34_146"},
       {12, "icon12"}, {13, "icon13"}, {14, "icon14"}, {15, "icon15"},
       {20, "zvdzfceswf_155"}, {21, "icon21"}};
-  for (int id = 1; id <= room.itemCount; ++id) {
-    ItemDef item;
-    item.id = id;
-    auto it = iconClasses.find(id);
-    if (it != iconClasses.end()) item.iconClass = it->second;
-    item.art = centred(kIconW, kIconH, colour::icon, itemName(id));
-    room.items.push_back(item);
-  }
+  addItemIcons(room, {kIconW, kIconH}, iconClasses, itemName);
 
   for (int brush : {1, 2, 3}) room.props.push_back(brushIcon(brush));
   room.props.push_back(icon("icon7", 7, 3, {{2, "pipette in"}, {3, "cap off"}}));

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "levels/common/PanoramaPlaces.h"
 #include "levels/common/Tables.h"
 
 namespace levels::level8 {
@@ -37,25 +38,8 @@ constexpr common::Look look = common::storageBarLook()
                                   .withItem({200, 80})
                                   .withCaptions(22, " - take");
 
-// Where a hotspot points in the picture, and how far it zooms there.
-struct Spot {
-  double x, y;
-  double factor;
-};
-
-// The centre of place (column, row).
-constexpr Spot cellSpot(int column, int row, double factor) {
-  return {(column + 0.5) * kCellW, (row + 0.5) * kCellH, factor};
-}
-
-// `child` placed where it shows at (X, Y) of the room area once the Panorama has zoomed onto
-// `spot`.
-inline engine::ChildDef seenAt(engine::ChildDef child, const Spot& spot, double X, double Y) {
-  child.x = spot.x + (X - kMidX) / spot.factor;
-  child.y = spot.y + (Y - kMidY) / spot.factor;
-  child.scale = 1 / spot.factor;
-  return child;
-}
+// The picture's 6 x 4 grid of places.
+constexpr common::PictureGrid grid{kPictureW, kPictureH, kColumns, kRows};
 
 // Hotspot n's place and factor (its first factor where it has two), and, for the hotspots that
 // zoom less once their lock is open, the same place at that later factor.

@@ -13,7 +13,7 @@ namespace levels::level8 {
 namespace {
 
 // Where hotspot n's place is seen, and the prop or child shown there.
-ChildDef at(int hotspot, ChildDef child, double X, double Y) { return seenAt(std::move(child), spotOf(hotspot), X, Y); }
+ChildDef at(int hotspot, ChildDef child, double X, double Y) { return grid.seenAt(std::move(child), spotOf(hotspot), X, Y); }
 ChildDef placed(int hotspot, std::string name, std::string className, double X, double Y) {
   return at(hotspot, place(std::move(name), std::move(className), 0, 0), X, Y);
 }
@@ -26,7 +26,7 @@ void addPlace(PropDef& picture, int hotspot, std::string caption) {
   const double w = std::min(cellW, kPictureW / s.factor), h = std::min(kCellH, kPictureH / s.factor);
   picture.children.push_back(piece("place" + std::to_string(hotspot), s.x, s.y, centred(w - 2, h - 2, colour::cell, "")));
   const double top = std::max(45.0, kMidY - kCellH / 2 * s.factor + 40);
-  picture.children.push_back(seenAt(look.box("name" + std::to_string(hotspot), 0, 0, 520, 50, colour::cell, caption), s, kMidX, top));
+  picture.children.push_back(grid.seenAt(look.box("name" + std::to_string(hotspot), 0, 0, 520, 50, colour::cell, caption), s, kMidX, top));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void addPicture(RoomDef& room) {
   add(at(2, look.itemCalled(14, 0, 0, "notebook"), kMidX, 340));
   add(at(3, look.itemCalled(7, 0, 0, "oil can"), 400, 340));
   add(at(3, look.itemCalled(23, 0, 0, "locked tin"), 750, 340));
-  add(seenAt(place("holder5", "Symbol11copy10_1795", 0, 0), laterSpotOf(4), kMidX, 330));
+  add(grid.seenAt(place("holder5", "Symbol11copy10_1795", 0, 0), laterSpotOf(4), kMidX, 330));
   add(placed(5, "cup2", "Symbol2copy16_1763", kMidX, 300));
   add(placed(6, "cups", "Symbol3copy15_1765", kMidX, 260));
   add(placed(7, "numpzz1", "numpzz1", 330, 330));
@@ -67,7 +67,7 @@ void addPicture(RoomDef& room) {
   add(placed(19, "rotation12", "rotation12", kMidX, 360));
   add(placed(20, "cupdoor", "Symbol19copy5_1823", 470, 330));
   add(at(20, look.targetChild(24, 0, 0, "handle plate - use here"), 870, 330));
-  add(seenAt(place("holder22", "Symbol14copy5_1832", 0, 0), laterSpotOf(21), kMidX, 330));
+  add(grid.seenAt(place("holder22", "Symbol14copy5_1832", 0, 0), laterSpotOf(21), kMidX, 330));
 
   props::sceneClip(p, {props::scenePickup(1), props::scenePickup(5), props::scenePickup(14), props::scenePickup(7),
                        props::scenePickup(23), props::sceneTarget(24),

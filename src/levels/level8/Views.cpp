@@ -8,40 +8,32 @@ namespace levels::level8 {
 
 namespace {
 
-struct Hotspot {
-  Spot spot;
-  std::string caption;
-  std::string untilFlag = "";  // once set, the hotspot zooms by laterFactor
-  double laterFactor = 0;
-  std::string shownWhile = "";
-};
-
 // The places of the picture, a 6 x 4 grid. The two places that zoom least lie in the bottom row
 // between bare wall, so that their zoomed views have the room's whole width. The corner (hit3)
 // zooms at 5, like the shelf beside it.
-const std::vector<Hotspot>& hotspots() {
-  static const std::vector<Hotspot> spots = {
-      {cellSpot(0, 0, 5), "the shelf"},
-      {cellSpot(1, 0, 6), "the small table"},
-      {cellSpot(2, 0, 5), "the corner"},
-      {cellSpot(3, 0, 7), "the box of symbols", "open5", 3},
-      {cellSpot(4, 0, 4), "a cup on the floor"},
-      {cellSpot(5, 0, 7), "the screwed plate"},
-      {cellSpot(2, 3, 3), "the number lock"},
-      {cellSpot(1, 1, 8), "the clock"},
-      {cellSpot(4, 3, 3), "the picture tiles"},
-      {cellSpot(3, 1, 5), "the shutter"},
-      {cellSpot(4, 1, 7), "the rusty hatch"},
-      {cellSpot(5, 1, 7), "the shape lock"},
-      {cellSpot(0, 2, 10), "the little drawer"},
-      {cellSpot(1, 2, 8), "the vacuum cleaner"},
-      {cellSpot(2, 2, 8), "the colour lock"},
-      {cellSpot(3, 2, 6), "the colour cupboard, open", "", 0, "open15"},
-      {cellSpot(4, 2, 6), "the dusty painting"},
-      {cellSpot(5, 2, 6), "writing on the wall"},
-      {cellSpot(0, 1, 6), "the dial"},
-      {cellSpot(2, 1, 9), "the door"},
-      {cellSpot(0, 3, 4), "the lamp box", "open22", 3},
+const std::vector<PanoramaPlace>& hotspots() {
+  static const std::vector<PanoramaPlace> spots = {
+      {grid.cell(0, 0, 5), "the shelf"},
+      {grid.cell(1, 0, 6), "the small table"},
+      {grid.cell(2, 0, 5), "the corner"},
+      {grid.cell(3, 0, 7), "the box of symbols", "open5", 3},
+      {grid.cell(4, 0, 4), "a cup on the floor"},
+      {grid.cell(5, 0, 7), "the screwed plate"},
+      {grid.cell(2, 3, 3), "the number lock"},
+      {grid.cell(1, 1, 8), "the clock"},
+      {grid.cell(4, 3, 3), "the picture tiles"},
+      {grid.cell(3, 1, 5), "the shutter"},
+      {grid.cell(4, 1, 7), "the rusty hatch"},
+      {grid.cell(5, 1, 7), "the shape lock"},
+      {grid.cell(0, 2, 10), "the little drawer"},
+      {grid.cell(1, 2, 8), "the vacuum cleaner"},
+      {grid.cell(2, 2, 8), "the colour lock"},
+      {grid.cell(3, 2, 6), "the colour cupboard, open", "", 0, "open15"},
+      {grid.cell(4, 2, 6), "the dusty painting"},
+      {grid.cell(5, 2, 6), "writing on the wall"},
+      {grid.cell(0, 1, 6), "the dial"},
+      {grid.cell(2, 1, 9), "the door"},
+      {grid.cell(0, 3, 4), "the lamp box", "open22", 3},
   };
   return spots;
 }
@@ -51,13 +43,9 @@ ChildDef backButton(std::string name, std::string caption) {
 }
 
 ViewDef mainView() {
-  ViewDef v;
-  v.label = "bg1";
-  v.main = true;
-  v.art = box(0, 0, kPictureW, kPictureH, colour::wall, "");
-  v.children.push_back(place("baseImage", "xdtfygu_1739", 0, 0));
+  ViewDef v = grid.mainView(colour::wall, "xdtfygu_1739");
   for (int n = 1; n <= static_cast<int>(hotspots().size()); ++n) {
-    const Hotspot& h = hotspots()[n - 1];
+    const PanoramaPlace& h = hotspots()[n - 1];
     // A place that zooms at 3 spreads into the bare wall beside it.
     const double w = (h.spot.factor <= 3 ? 2 * kCellW : kCellW) - 16;
     ChildDef hit = look.box("hit" + std::to_string(n), h.spot.x, h.spot.y, w, kCellH - 16, colour::hotspot, h.caption);
@@ -87,11 +75,7 @@ ViewDef zoomView(std::string label, std::string title, std::vector<ChildDef> chi
 
 const Spot& spotOf(int hotspot) { return hotspots().at(hotspot - 1).spot; }
 
-Spot laterSpotOf(int hotspot) {
-  Spot s = spotOf(hotspot);
-  s.factor = hotspots().at(hotspot - 1).laterFactor;
-  return s;
-}
+Spot laterSpotOf(int hotspot) { return laterSpot(hotspots().at(hotspot - 1)); }
 
 void addViews(RoomDef& room) {
   ViewDef first;
@@ -105,14 +89,7 @@ void addViews(RoomDef& room) {
       zoomView("bg4", "behind the shutter", {look.itemCalled(6, kMidX, 330, "jar")}, {pickup(6)}),
       zoomView("bg5", "the safe in the colour cupboard", {place("numpzz2", "numpzz2", kMidX, 340)}),
   };
-  for (const Hotspot& h : hotspots()) {
-    PanoramaSpot s;
-    s.factor = h.spot.factor;
-    s.untilFlag = h.untilFlag;
-    s.laterFactor = h.laterFactor;
-    s.shownWhile = h.shownWhile;
-    room.panorama.spots.push_back(s);
-  }
+  addPanoramaSpots(room, hotspots());
   // Three places lead on into a zoom view of their own while their lock is shut.
   room.panorama.spots[3].onSettle = {when({isnt("open5")}, {view("bg2")})};
   room.panorama.spots[15].onSettle = {when({isnt("open16")}, {view("bg5")})};

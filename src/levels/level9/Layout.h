@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "levels/common/PanoramaPlaces.h"
 #include "levels/common/Tables.h"
 
 namespace levels::level9 {
@@ -26,26 +27,8 @@ constexpr uint32_t piece = 0xC7B3F0;
 constexpr common::Look look =
     common::Look{}.withWall(colour::wall).withTap({170, 48}).withTarget({170, 48}).withItem({150, 48});
 
-// Where a hotspot points in the picture, and how far it zooms there.
-struct Spot {
-  double x, y;
-  double factor;
-};
-
-// The centre of cell (column, row) of the picture's 4 x 4 grid, and a grid corner.
-constexpr Spot cellSpot(int column, int row, double factor) {
-  return {(column + 0.5) * kCellW, (row + 0.5) * kCellH, factor};
-}
-constexpr Spot cornerSpot(int column, int row, double factor) { return {column * kCellW, row * kCellH, factor}; }
-
-// `child` placed where it shows at (X, Y) of the room area, `size` times its drawn size, once the
-// Panorama has zoomed onto `spot`.
-inline engine::ChildDef seenAt(engine::ChildDef child, const Spot& spot, double X, double Y, double size = 1) {
-  child.x = spot.x + (X - kPictureW / 2) / spot.factor;
-  child.y = spot.y + (Y - kPictureH / 2) / spot.factor;
-  child.scale = size / spot.factor;
-  return child;
-}
+// The picture's 4 x 4 grid of places.
+constexpr common::PictureGrid grid{kPictureW, kPictureH, kColumns, kRows};
 
 inline engine::ChildDef pieceChild(int k, double x, double y, int first = 0, int last = 0) {
   return boxAt("button" + std::to_string(k), x, y, 150, 48, colour::piece, "heater piece: take", first, last);
