@@ -46,6 +46,11 @@ engine::ViewDef bareMainView(uint32_t wall, double w, double h) {
   return v;
 }
 
+std::string Look::itemName(int n) const {
+  if (n > 0 && n < items.count && items.names[n] && *items.names[n]) return items.names[n];
+  return "item " + std::to_string(n);
+}
+
 ChildDef Look::box(std::string name, double x, double y, double w, double h, uint32_t fill, std::string caption,
                    int first, int last) const {
   ChildDef c = boxAt(std::move(name), x, y, w, h, fill, std::move(caption), first, last);
@@ -67,7 +72,7 @@ ChildDef Look::targetChild(int n, double x, double y, std::string caption, int f
 }
 
 ChildDef Look::itemChild(int n, double x, double y, int first, int last) const {
-  return itemCalled(n, x, y, "item " + std::to_string(n), first, last);
+  return itemCalled(n, x, y, itemName(n), first, last);
 }
 
 ChildDef Look::itemCalled(int n, double x, double y, std::string what, int first, int last) const {
@@ -77,8 +82,7 @@ ChildDef Look::itemCalled(int n, double x, double y, std::string what, int first
 
 ChildDef Look::itemPicture(int n, double x, double y, int first, int last, std::string name) const {
   if (name.empty()) name = pickupPrefix + std::to_string(n);
-  return box(std::move(name), x, y, itemBox.w, itemBox.h, colour::picture, "item " + std::to_string(n) + " (seen)",
-               first, last);
+  return box(std::move(name), x, y, itemBox.w, itemBox.h, colour::picture, itemName(n), first, last);
 }
 
 ChildDef Look::picture(std::string name, double x, double y, std::string caption, int first, int last) const {
@@ -122,7 +126,7 @@ ChildDef Look::titleChild(std::string caption, const std::string&) const {
 
 engine::ViewDef Look::mainView(std::string caption, std::vector<ChildDef> children, Strip t) const {
   engine::ViewDef v = bareMainView(wall);
-  v.children.push_back(box("title", t.x, t.y, t.w, t.h, wall, std::move(caption) + " (bg1)"));
+  v.children.push_back(box("title", t.x, t.y, t.w, t.h, wall, std::move(caption)));
   for (auto& c : children) v.children.push_back(std::move(c));
   return v;
 }

@@ -43,14 +43,15 @@ struct Strip {
   double x, y, w, h;
 };
 
+// Whatever takes a tap is at least 80 x 80, a thumb's width on a phone; pictures only read.
 namespace size {
-constexpr Size tap{170, 44};
-constexpr Size target{150, 44};
-constexpr Size item{110, 44};
+constexpr Size tap{170, 80};
+constexpr Size target{150, 80};
+constexpr Size item{110, 80};
 constexpr Size picture{130, 40};
-constexpr Size hotspot{170, 44};
-constexpr Size shortcut{240, 44};
-constexpr Size row{170, 40};
+constexpr Size hotspot{170, 80};
+constexpr Size shortcut{240, 80};
+constexpr Size row{170, 40};  // the storage-bar rooms' rows, laid out for this height
 // A zoom view's title across the top of the room area, and an examine panel's, left of the
 // close button the engine puts in the panel's top-right corner.
 constexpr Strip viewTitle{kViewW / 2, 24, 640, 34};
@@ -86,6 +87,13 @@ struct UseTapTake {
   int item;
 };
 
+// A room's names for its items, indexed by item number (entry 0 unused), so that its pickups,
+// its pictures of items and its bar icons call an item the same.
+struct ItemNames {
+  const char* const* names = nullptr;
+  int count = 0;  // entries, entry 0 included
+};
+
 // How one room draws its children: the names its engine gives pickups and use targets, its
 // wall, and the sizes that differ from the shared ones.
 struct Look {
@@ -97,6 +105,7 @@ struct Look {
   Strip title = size::viewTitle;
   double captionSize = 0;         // 0: the art's own
   const char* take = ": take";    // after what a pickup's caption names
+  ItemNames items;
 
   constexpr Look withWall(uint32_t fill) const { Look l = *this; l.wall = fill; return l; }
   constexpr Look withTap(Size s) const { Look l = *this; l.tapBox = s; return l; }
@@ -106,12 +115,21 @@ struct Look {
   constexpr Look withShortcut(Size s) const { Look l = *this; l.shortcutBox = s; return l; }
   constexpr Look withTitle(Strip s) const { Look l = *this; l.title = s; return l; }
   constexpr Look withPickups(const char* prefix) const { Look l = *this; l.pickupPrefix = prefix; return l; }
+  template <int N>
+  constexpr Look withItemNames(const char* const (&names)[N]) const {
+    Look l = *this;
+    l.items = {names, N};
+    return l;
+  }
   constexpr Look withCaptions(double size, const char* takeSuffix) const {
     Look l = *this;
     l.captionSize = size;
     l.take = takeSuffix;
     return l;
   }
+
+  // What the room calls `item`; "item N" where it names none.
+  std::string itemName(int item) const;
 
   // A labelled box in this look's caption size.
   engine::ChildDef box(std::string name, double x, double y, double w, double h, uint32_t fill, std::string caption,
@@ -124,10 +142,11 @@ struct Look {
                              int last = 0) const;
   // Use target n.
   engine::ChildDef targetChild(int n, double x, double y, std::string caption, int first = 0, int last = 0) const;
-  // The pickup of `item`: "item N: take", or "WHAT: take".
+  // The pickup of `item`: "NAME: take", or "WHAT: take".
   engine::ChildDef itemChild(int item, double x, double y, int first = 0, int last = 0) const;
   engine::ChildDef itemCalled(int item, double x, double y, std::string what, int first = 0, int last = 0) const;
-  // A picture of `item` where it is seen but not taken; named like its pickup unless `name` says.
+  // A picture of `item` where it is seen but not taken, captioned with the item's name; the
+  // instance is named like its pickup unless `name` says.
   engine::ChildDef itemPicture(int item, double x, double y, int first = 0, int last = 0,
                                std::string name = "") const;
   // Something seen, not operated.
@@ -144,7 +163,7 @@ struct Look {
                                double itemY, int frame) const;
   // The prop's frames and children, with the use target armed on frame 1.
   engine::PropDef useTapTake(UseTapTake prop) const;
-  // The view's title strip: "CAPTION (LABEL)".
+  // The view's title strip.
   engine::ChildDef titleChild(std::string caption, const std::string& label) const;
   // The main view "bg1": the wall, its title strip and what it holds.
   engine::ViewDef mainView(std::string caption, std::vector<engine::ChildDef> children,

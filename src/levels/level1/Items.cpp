@@ -16,9 +16,6 @@ PropDef icon(int item, std::vector<std::string> looks) {
 }  // namespace
 
 void addItems(RoomDef& room) {
-  const char* names[] = {"",           "cigarette", "waste",      "tissues",  "plunger",  "soap",     "brush",
-                         "soapy brush", "tweezers",  "model bidet", "cloth",    "razor",    "foot mat", "razor blade",
-                         "shampoo",    "towel",     "band-aid box", "key",    "manicure kit", "nail file"};
   const std::map<int, std::vector<std::string>> framed = {
       {5, {"soap", "soap - brushed", "soap - used up"}},
       {9, {"model bidet", "model bidet - emptied"}},
@@ -31,7 +28,7 @@ void addItems(RoomDef& room) {
   for (int id = 1; id <= room.itemCount; ++id) {
     ItemDef item;
     item.id = id;
-    item.art = centred(kIconSize, kIconSize, colour::icon, names[id]);
+    item.art = centred(kIconSize, kIconSize, colour::icon, look.itemName(id));
     auto it = framed.find(id);
     if (it != framed.end()) {
       item.iconClass = "inObj" + std::to_string(id);

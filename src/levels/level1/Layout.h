@@ -18,7 +18,17 @@ using namespace common::colour;
 constexpr uint32_t dark = 0x2A2A3A;
 }  // namespace colour
 
-constexpr common::Look look =
-    common::Look{}.withPickups("thing").withItem({150, 44}).withHotspot({210, 44}).withTitle({300, 40, 460, 40});
+// What the room calls its 19 items, in its pickups and its bar alike.
+inline constexpr const char* kItemNames[] = {
+    "",      "cigarette",  "waste",    "tissues",     "plunger", "soap",         "brush",
+    "soapy brush", "tweezers", "model bidet", "cloth", "razor", "foot mat",     "razor blade",
+    "shampoo", "towel",    "band-aid box", "key",     "manicure kit", "nail file"};
+
+constexpr common::Look look = common::Look{}
+                                  .withPickups("thing")
+                                  .withItemNames(kItemNames)
+                                  .withItem({150, 44})
+                                  .withHotspot({210, 44})
+                                  .withTitle({300, 40, 460, 40});
 
 }  // namespace levels::level1

@@ -15,7 +15,7 @@ namespace {
 // The four pictures of the dark views: dark on frame 1, lit on frame 2.
 PropDef cigarettePicture() {
   PropDef p = prop("cxbcbzcv_1080", "StateCopy", 520, 300, colour::dark, {"the corner - dark", "the corner - lit"});
-  p.children = {look.itemCalled(1, 0, 40, "cigarette")};
+  p.children = {look.itemChild(1, 0, 40)};
   on(p, 2, {when({is("temp1")}, {hide("thing1")})});
   return p;
 }
@@ -64,7 +64,7 @@ PropDef floorView() {
   for (int k = 1; k <= 9; ++k)
     p.children.push_back(boxAt("waste" + std::to_string(k), -440 + 110 * (k - 1), -120, 100, 44, colour::item,
                                "waste: take"));
-  p.children.push_back(look.itemCalled(4, 0, 60, "plunger", 2, 2));
+  p.children.push_back(look.itemChild(4, 0, 60, 2, 2));
   p.children.push_back(look.picture("plungerShad", 0, 105, "the plunger's shadow", 2, 2));
   on(p, 2, {pickup(4), when({is("temp4")}, {hide("thing4"), hide("plungerShad")})});
   return p;
@@ -84,7 +84,7 @@ PropDef bathtub() {
 
 PropDef scissorDrawer() {
   PropDef p = prop("zxcxbzccopy4_1109", "PickupHolder", 420, 180, colour::fixture, {"drawer - locked", "drawer - open"});
-  p.children = {look.itemCalled(8, 0, 30, "tweezers", 2, 2)};
+  p.children = {look.itemChild(8, 0, 30, 2, 2)};
   holds(p, 2, {8});
   return p;
 }
@@ -92,14 +92,14 @@ PropDef scissorDrawer() {
 PropDef bladeCupboard() {
   PropDef p = prop("hcvxvc_841", "ClosedContainer", 240, 110, colour::fixture,
                    {"blade cupboard - locked", "blade cupboard - open"});
-  p.children = {look.tapChild("puzHit2", 0, 25, "the lock", 1, 1), look.itemCalled(11, 0, 25, "razor", 2, 2)};
+  p.children = {look.tapChild("puzHit2", 0, 25, "the lock", 1, 1), look.itemChild(11, 0, 25, 2, 2)};
   return closedContainer(p, {"puzHit2", "zs11", 2, 11, {}, {}});
 }
 
 PropDef firstAidBox() {
   PropDef p = prop("zcxzbcxc_852", "ClosedContainer", 240, 110, colour::fixture,
                    {"first-aid box - locked", "first-aid box - open"});
-  p.children = {look.tapChild("puzHit4", 0, 25, "the lock", 1, 1), look.itemCalled(16, 0, 25, "band-aid box", 2, 2)};
+  p.children = {look.tapChild("puzHit4", 0, 25, "the lock", 1, 1), look.itemChild(16, 0, 25, 2, 2)};
   return closedContainer(p, {"puzHit4", "zs19", 2, 16, {}, {}});
 }
 
@@ -108,7 +108,7 @@ PropDef basket() {
                    {"basket - full of cloths", "basket - one cloth moved", "basket - both cloths moved"});
   p.children = {boxAt("cloth1", -62, 25, 116, 44, colour::tappable, "move a cloth", 1, 1),
                 boxAt("cloth2", 62, 25, 116, 44, colour::tappable, "move a cloth", 1, 2),
-                look.itemCalled(15, 0, 25, "towel", 3, 3)};
+                look.itemChild(15, 0, 25, 3, 3)};
   on(p, 2, {set("dummyVar19"), click("cloth2", {go(3)})});
   on(p, 3, {set("dummyVar20"), pickup(15)});
   return p;
@@ -123,14 +123,14 @@ PropDef shampooCupboard() {
 PropDef rightDoor() {
   PropDef p = prop("uiopvhp_1125", "ClosedContainer", 280, 200, colour::fixture,
                    {"right door - locked", "right door - open"});
-  p.children = {look.tapChild("puzHit3", 0, 40, "the lock", 1, 1), look.itemCalled(14, 0, 40, "shampoo", 2, 2)};
+  p.children = {look.tapChild("puzHit3", 0, 40, "the lock", 1, 1), look.itemChild(14, 0, 40, 2, 2)};
   return closedContainer(p, {"puzHit3", "zs14", 2, 14, {}, {}});
 }
 
 PropDef leftDoor() {
   PropDef p = prop("bxcxzxc_1131", "UseTargetClip", 280, 200, colour::fixture,
                    {"left door - locked: use the key", "left door - the key turns", "left door - open"});
-  p.children = {look.itemCalled(18, 0, 40, "manicure kit", 3, 3)};
+  p.children = {look.itemChild(18, 0, 40, 3, 3)};
   on(p, 2, {later(300, {set("d15"), go(3)})});
   holds(p, 3, {18});
   return p;
@@ -153,7 +153,7 @@ PropDef bidet() {
   PropDef p = prop("sdfasfaesf_920", "UseTargetClip", 360, 240, colour::fixture,
                    {"model bidet - tap to turn it", "model bidet - turned", "model bidet - the tweezers pull",
                     "model bidet - a cloth inside"});
-  p.children = {boxAt("bidet1", 0, 40, 170, 44, colour::target, "its drain: use item"), look.itemCalled(10, 0, 95, "cloth", 4, 4)};
+  p.children = {boxAt("bidet1", 0, 40, 170, 44, colour::target, "its drain: use item"), look.itemChild(10, 0, 95, 4, 4)};
   on(p, 3, {later(300, {when({isnt("temp10")}, {go(4)})})});
   on(p, 4, {pickup(10)});
   return p;
@@ -176,7 +176,7 @@ PropDef openedMat() {
 
 PropDef razor() {
   PropDef p = prop("daaswqdwqae3_945", "PickupHolder", 320, 200, colour::fixture, {"razor - tap to open", "razor - open"});
-  p.children = {look.itemCalled(13, 0, 50, "razor blade", 2, 2)};
+  p.children = {look.itemChild(13, 0, 50, 2, 2)};
   holds(p, 2, {13});
   return p;
 }
@@ -185,7 +185,7 @@ PropDef bandAid() {
   PropDef p = prop("sdqdrfqer_930", "ClickStepClip", 320, 200, colour::fixture,
                    {"band-aid box - tap to open", "band-aid box - opening", "band-aid box - lid up",
                     "band-aid box - open"});
-  p.children = {look.itemCalled(17, 0, 50, "key", 4, 4)};
+  p.children = {look.itemChild(17, 0, 50, 4, 4)};
   on(p, 2, {later(300, {set("dummyVar17"), go(3)})});
   on(p, 3, {step(4)});
   holds(p, 4, {17});
@@ -195,7 +195,7 @@ PropDef bandAid() {
 PropDef manicureKit() {
   PropDef p = prop("fwerfwer234_938", "PickupHolder", 320, 200, colour::fixture,
                    {"manicure kit - tap to open", "manicure kit - open"});
-  p.children = {look.itemCalled(19, 0, 50, "nail file", 2, 2)};
+  p.children = {look.itemChild(19, 0, 50, 2, 2)};
   holds(p, 2, {19});
   return p;
 }
@@ -215,7 +215,7 @@ PropDef soapPanel() {
                 boxAt("title", -90, -245, 520, 34, colour::panel, "soap - the brush is soapy", 3, 3),
                 boxAt("soap", 0, -40, 260, 80, colour::target, "soap: use item"),
                 boxAt("soapyBrush", 0, 80, 220, 50, colour::tappable, "rub the brush", 2, 3),
-                look.itemCalled(7, 0, 170, "soapy brush", 3, 3)};
+                look.itemChild(7, 0, 170, 3, 3)};
   return p;
 }
 

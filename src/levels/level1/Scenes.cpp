@@ -88,7 +88,7 @@ PropDef view1() {
 
 PropDef s1Picture() {
   PropDef p = prop("s1Pic", "", 200, 70, colour::picture, {"shelf"});
-  p.children = {look.itemCalled(9, 0, 0, "model bidet")};
+  p.children = {look.itemChild(9, 0, 0)};
   return p;
 }
 

@@ -120,8 +120,8 @@ void addViews(RoomDef& room) {
                              when({is("d6")}, {goTo("bathTub", 7)}), when({is("dummyVar9")}, {goTo("thing20", 2)})}));
   room.views.push_back(zoom("zs6", "bg2", "under the bathtub", {clue("scratched under the tub: 2 - 1 - 3")}));
   room.views.push_back(zoom("zs7", "bg1", "the soap dish",
-                            {look.itemCalled(5, 420, 330, "soap"), look.picture("soapShad", 420, 390, "soap's shadow"),
-                             look.itemCalled(6, 730, 330, "brush"), look.picture("brushShad", 730, 390, "brush's shadow")},
+                            {look.itemChild(5, 420, 330), look.picture("soapShad", 420, 390, "soap's shadow"),
+                             look.itemChild(6, 730, 330), look.picture("brushShad", 730, 390, "brush's shadow")},
                             {pickup(5), pickup(6), when({is("temp5")}, {hide("soapShad")}),
                              when({is("temp6")}, {hide("brushShad")})}));
   room.views.push_back(zoom("zs8", "bg2", "the drawer",
@@ -136,7 +136,7 @@ void addViews(RoomDef& room) {
                              when({is("d9"), isnt("dummyVar4")}, {set("dummyVar4"), consume(10)}),
                              when({is("temp6")}, {hide("brush")})}));
   room.views.push_back(zoom("zs11", "bg1", "the lock on the blade cupboard", {}, {call("bladeLock")}));
-  room.views.push_back(zoom("zs12", "bg2", "the floor by the door", {look.itemCalled(12, 575, 400, "foot mat")}, {pickup(12)}));
+  room.views.push_back(zoom("zs12", "bg2", "the floor by the door", {look.itemChild(12, 575, 400)}, {pickup(12)}));
   room.views.push_back(zoom("zs13", "bg2", "the shampoo cupboard",
                             {place("shampooCupboard", "shampooCupboard", 575, 380), thing20()},
                             {set("dummyVar9"), goTo("thing20", 2),

@@ -13,9 +13,9 @@ constexpr double kIconW = 84, kIconH = 84;
 // An icon class of `frames` frames; frames without a caption of their own repeat the previous.
 PropDef icon(int item, int frames, std::map<int, std::string> looks) {
   std::vector<std::string> captions;
-  std::string last = "item " + std::to_string(item);
+  std::string last = look.itemName(item);
   for (int f = 1; f <= frames; ++f) {
-    if (looks.count(f)) last = looks[f];
+    if (looks.count(f)) last = look.itemName(item) + " - " + looks[f];
     captions.push_back(last);
   }
   return props::prop("icon" + std::to_string(item), "StateCopy", kIconW, kIconH, colour::icon,
@@ -29,7 +29,7 @@ PropDef withText(PropDef p, const std::string& field) {
 
 // Item 6's icon shows the glove; its inner part `gl` follows the glove in the panel.
 PropDef icon6() {
-  PropDef p = icon(6, 1, {{1, "item 6"}});
+  PropDef p = icon(6, 1, {});
   p.children.push_back(place("gl", "icon6gl", 0, 28));
   return p;
 }
@@ -45,23 +45,17 @@ void addItems(RoomDef& room) {
   const std::map<int, std::string> iconClasses = {
       {2, "icon2"}, {4, "fueiwfe_503"}, {5, "icon5"},   {6, "icon6"},  {7, "icon7"},
       {8, "icon8"}, {9, "icon9"},       {14, "icon14"}, {16, "icon16"}};
-  addItemIcons(room, {kIconW, kIconH}, iconClasses, [](int id) { return "item " + std::to_string(id); });
+  addItemIcons(room, {kIconW, kIconH}, iconClasses, [](int id) { return look.itemName(id); });
 
-  room.props.push_back(icon(2, 11, {{1, "item 2 - clear box"}, {2, "item 2 - box tapped"},
-                                    {7, "item 2 - seal gone"}, {11, "item 2 - box empty"}}));
-  room.props.push_back(withText(icon(5, 2, {{1, "item 5 - note"}, {2, "item 5 - symbol 1"}}),
-                                "txt_mc1"));
+  room.props.push_back(icon(2, 11, {{2, "tapped"}, {7, "seal gone"}, {11, "empty"}}));
+  room.props.push_back(withText(icon(5, 2, {{2, "symbol 1"}}), "txt_mc1"));
   room.props.push_back(icon6());
   room.props.push_back(icon6Glove());
-  room.props.push_back(withText(icon(7, 2, {{1, "item 7 - note"}, {2, "item 7 - symbol 3"}}),
-                                "txt_mc2"));
-  room.props.push_back(icon(8, 2, {{1, "item 8 - robe"}, {2, "item 8 - robe turned"}}));
-  room.props.push_back(icon(9, 6, {{1, "item 9 - trousers"}, {2, "item 9 - unfolded"},
-                                   {3, "item 9 - pocket loose"}, {6, "item 9 - shaken"}}));
-  room.props.push_back(icon(14, 5, {{1, "item 14 - lighter"}, {2, "item 14 - open"},
-                                    {5, "item 14 - filled"}}));
-  room.props.push_back(icon(16, 3, {{1, "item 16 - case"}, {2, "item 16 - unlocked"},
-                                    {3, "item 16 - open"}}));
+  room.props.push_back(withText(icon(7, 2, {{2, "symbol 3"}}), "txt_mc2"));
+  room.props.push_back(icon(8, 2, {{2, "turned"}}));
+  room.props.push_back(icon(9, 6, {{2, "unfolded"}, {3, "pocket loose"}, {6, "shaken"}}));
+  room.props.push_back(icon(14, 5, {{2, "open"}, {5, "filled"}}));
+  room.props.push_back(icon(16, 3, {{2, "unlocked"}, {3, "open"}}));
 }
 
 }  // namespace levels::level3

@@ -14,6 +14,13 @@ using namespace common::colour;
 constexpr uint32_t glass = 0xC6ECF5;
 }  // namespace colour
 
-constexpr common::Look look = common::Look{}.withTap({150, 44});
+// What the room calls its 17 items, in its pickups and its bar alike.
+inline constexpr const char* kItemNames[] = {
+    "",        "screwdriver",   "clear box", "spanner",     "photo", "crumpled note",
+    "glove",   "folded note",   "robe",      "trousers",    "plunger", "case key",
+    "fuel",    "box key",       "lighter",   "flame",       "case",    "hammer"};
+
+constexpr common::Look look =
+    common::Look{}.withItemNames(kItemNames).withTap({150, 44}).withHotspot({170, 44});
 
 }  // namespace levels::level3
