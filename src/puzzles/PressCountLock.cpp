@@ -8,7 +8,7 @@ namespace {
 
 stage::ClipPtr button(const std::string& name, double x, const std::string& caption) {
   auto b = std::make_shared<stage::Clip>(name);
-  b->art = stage::Art::box_(-80, -35, 160, 70, 0xFFD27A, caption);
+  b->art = stage::Art::box_(-90, -45, 180, 90, 0xFFD27A, caption);
   b->x = x;
   b->y = 130;
   return b;
@@ -31,8 +31,10 @@ PressCountLock::PressCountLock(engine::PuzzleDef def) : stage::Clip(def.classNam
     addChild(g);
     gauges_.push_back(g);
   }
-  a1_ = button("a1", -120, "button a1");
-  a2_ = button("a2", 120, "button a2");
+  // The room may name the buttons as its player sees them (first a1, then a2).
+  const auto& names = def_.captions;
+  a1_ = button("a1", -120, names.size() > 0 ? names[0] : "button a1");
+  a2_ = button("a2", 120, names.size() > 1 ? names[1] : "button a2");
   addChild(a1_);
   addChild(a2_);
 }

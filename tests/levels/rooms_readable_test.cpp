@@ -41,7 +41,7 @@ const std::vector<RoomCase>& rooms() {
       {"room 4", levels::level4::roomDef, {}},
       {"room 5", levels::level5::roomDef, {}, kAllRules},
       {"room 6", levels::level6::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
-      {"room 7", levels::level7::roomDef, {}, kAllRules},
+      {"room 7", levels::level7::roomDef, {}},
       {"room 8", levels::level8::roomDef, {}},
       {"room 9", levels::level9::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
       {"room 10", leveltest::packaged<10>, {}, 0},

@@ -12,18 +12,33 @@ namespace levels::level7 {
 
 namespace {
 
-constexpr double kWide = 260;  // a container's caption strip
+// The pictures of one lock's dials or tiles: each frame shows that symbol.
+struct DialLook {
+  std::string className;
+  std::vector<std::string> symbols;
+  double w;                      // wide enough for its longest symbol
+  double captionSize;            // symbols of up to three characters read as sub-labels
+  std::vector<uint32_t> fills;   // by frame; empty: all white
+};
 
-// Dial or tile children g1..gK laid out in rows of `perRow` below the strip, from y `top`.
-std::vector<ChildDef> dialRows(const std::string& pictureClass, int count, int perRow, double top, int first,
-                               int last) {
+const DialLook kDigits{"digitDial", symbols::digits(), 40, 16, {}};
+const DialLook kColours{"colourDial", symbols::colours(), 76, 20, {0xE04848, 0x4CAF50, 0x4A7BD8}};
+const DialLook kShapes{"shapeDial", symbols::shapes(), 36, 16, {}};
+const DialLook kPaws{"pawDial", symbols::paws(), 76, 20, {}};
+const DialLook kTiles{"lineTile", symbols::lineParts(), 72, 20, {}};
+const DialLook kGauge{"gaugePicture", symbols::gauge(), 80, 20, {0xECECEC, colour::open, colour::open, colour::open}};
+constexpr double kDialH = 32, kDialRow = 36;
+
+// Dial or tile children g1..gK laid out in rows of `perRow` below the strip, the first row
+// centred on y `top`.
+std::vector<ChildDef> dialRows(const DialLook& dial, int count, int perRow, double top, int first, int last) {
   std::vector<ChildDef> out;
-  constexpr double pitch = 44;
+  const double pitch = dial.w + 4;
   for (int k = 1; k <= count; ++k) {
     const int col = (k - 1) % perRow, row = (k - 1) / perRow;
     const int inRow = std::min(perRow, count - row * perRow);
-    out.push_back(place("g" + std::to_string(k), pictureClass, (col - (inRow - 1) / 2.0) * pitch, top + row * 34,
-                        first, last));
+    out.push_back(place("g" + std::to_string(k), dial.className, (col - (inRow - 1) / 2.0) * pitch,
+                        top + row * kDialRow, first, last));
   }
   return out;
 }
@@ -36,7 +51,7 @@ struct Container {
   std::string what;                 // "white drawer"
   std::string linkName, lockView;   // frame 1's view link
   int item;
-  std::string dialClass;
+  const DialLook& dial;
   std::vector<int> openDials;
   int perRow;
   std::vector<int> shutDials;       // a closed look, where there is one
@@ -55,48 +70,50 @@ Actions setTo(const std::vector<std::pair<std::string, int>>& look) {
   return out;
 }
 
+// Below the strip: the link or the item (a picture of it on a copy), then the dials.
 PropDef container(const Container& c, bool copy) {
   PropDef p = prop(copy ? c.copyClass : c.className, copy ? "StateCopy" : "ClosedContainer", kWide, kStrip,
-                   copy ? colour::picture : colour::fixture, {c.what + " - shut", c.what + " - open"});
+                   colour::fixture, {c.what + " - shut", c.what + " - open"});
+  p.fills = {colour::fixture, colour::open};
   // Dials that show on both frames stay across them; the others come with the open frame.
   const bool shutLook = !c.shutDials.empty();
-  p.children = dialRows(c.dialClass, static_cast<int>(c.openDials.size()), c.perRow, 95, shutLook ? 1 : 2, 2);
+  const double dialsTop = copy ? kSeen + 20 + 6 + kDialH / 2 : kTapped + 40 + 6 + kDialH / 2;
+  p.children = dialRows(c.dial, static_cast<int>(c.openDials.size()), c.perRow, dialsTop, shutLook ? 1 : 2, 2);
   if (copy) {
-    p.children.push_back(look.itemPicture(c.item, 0, 50, 2, 2));
+    p.children.push_back(seenItem(c.item, 0, kSeen, 2, 2));
     on(p, 1, setTo(dialLook(c.shutDials)));
     props::copiesTaken(p, 2, {c.item});
     on(p, 2, setTo(dialLook(c.openDials)));
   } else {
-    p.children.push_back(look.linkChild(c.linkName, 0, 50, "look at its lock", 1, 1));
-    p.children.push_back(look.itemChild(c.item, 0, 50, 2, 2));
+    p.children.push_back(look.linkChild(c.linkName, 0, kTapped, "look at its lock", 1, 1));
+    p.children.push_back(takeItem(c.item, 0, kTapped, 2, 2));
     props::closedContainer(p, {c.linkName, c.lockView, 2, c.item, dialLook(c.shutDials), dialLook(c.openDials)});
   }
   return p;
 }
 
 const std::vector<Container> kPairs = {
-    {"sgdfgdf_1247", "xgdfghf_1331", "white drawer", "aa", "zoom3", 1, "digitDial", codes::whiteDrawer, 4, {}},
-    {"FDHDF_1244", "hjhgjh_1330", "colour drawer", "aa1", "zoom10", 2, "colourDial", codes::colourDrawer, 3, {}},
-    {"FSDGDS_1271", "hgjhhjkh_1332", "book", "ab", "zoom12", 3, "shapeDial", codes::book, 6, {}},
-    {"FSDGDS_1273", "hjgh_1333", "red box", "ad2", "zoom19", 6, "lineTile", codes::redBox, 3, codes::redBoxStart},
+    {"sgdfgdf_1247", "xgdfghf_1331", "white drawer", "aa", "zoom3", 1, kDigits, codes::whiteDrawer, 4, {}},
+    {"FDHDF_1244", "hjhgjh_1330", "colour drawer", "aa1", "zoom10", 2, kColours, codes::colourDrawer, 3, {}},
+    {"FSDGDS_1271", "hgjhhjkh_1332", "book", "ab", "zoom12", 3, kShapes, codes::book, 6, {}},
+    {"FSDGDS_1273", "hjgh_1333", "red box", "ad2", "zoom19", 6, kTiles, codes::redBox, 3, codes::redBoxStart},
 };
 
 // The cat box has no copy: the one on "bg1" is the container itself.
 // Its two dials show the first two of the lock's four.
 const Container kCatBox = {
-    "FDSGDSF_1241", "", "cat box", "ac1", "zoom17", 5, "pawDial", {codes::catBox[0], codes::catBox[1]}, 2, {}};
+    "FDSGDSF_1241", "", "cat box", "ac1", "zoom17", 5, kPaws, {codes::catBox[0], codes::catBox[1]}, 2, {}};
 
 // The locker: shut, it links to its keyhole; once item 7 has opened it (frame 5) it links to its
 // press-counting lock and shows that lock's three gauges. Frames 2 to 4 are the door swinging,
 // which no script shows.
 PropDef locker() {
   PropDef p = prop("GSDDSF_1250", "ClosedContainer", kWide, kStrip, colour::fixture,
-                   {"locker - shut", "locker - opening", "locker - opening", "locker - opening",
-                    "locker - open: three gauges"});
-  p.children = {look.linkChild("cg", 0, 50, "look at the keyhole", 1, 1),
-                look.linkChild("vh", 0, 50, "look at its buttons", 5, 5)};
-  for (int k = 1; k <= 3; ++k)
-    p.children.push_back(place("g" + std::to_string(k), "gaugePicture", (k - 2) * 84.0, 100, 5, 5));
+                   {"locker - shut", "locker - opening", "locker - opening", "locker - opening", "locker - open"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 3}, {colour::open, 1}});
+  p.children = {look.linkChild("cg", 0, kTapped, "look at the keyhole", 1, 1),
+                look.linkChild("vh", 0, kTapped, "look at its buttons", 5, 5)};
+  for (ChildDef& g : dialRows(kGauge, 3, 3, kTapped + 40 + 6 + kDialH / 2, 5, 5)) p.children.push_back(g);
   props::closedContainer(p, {"cg", "zoom7", 5, 0, {}, {}});
   on(p, 5, {click("vh", {view("zoom8")}), blockerOff(), when({is("open16")}, {goTo("g1", 4)}),
             when({is("open17")}, {goTo("g2", 2)}), when({is("open18")}, {goTo("g3", 3)})});
@@ -104,9 +121,10 @@ PropDef locker() {
 }
 
 // A display-only picture of one dial or tile: frame F shows the lock's symbol F.
-PropDef picture(const std::string& className, const std::vector<std::string>& looks, double w) {
-  PropDef p = prop(className, "StateCopy", w, 30, colour::dial, looks);
-  p.art.captionSize = 11;
+PropDef picture(const DialLook& dial) {
+  PropDef p = prop(dial.className, "StateCopy", dial.w, kDialH, colour::dial, dial.symbols);
+  p.fills = dial.fills;
+  p.art.captionSize = dial.captionSize;
   return p;
 }
 
@@ -119,12 +137,8 @@ void addContainers(RoomDef& room) {
   }
   room.props.push_back(container(kCatBox, false));
   room.props.push_back(locker());
-  room.props.push_back(picture("digitDial", symbols::digits(), 40));
-  room.props.push_back(picture("colourDial", symbols::colours(), 40));
-  room.props.push_back(picture("shapeDial", symbols::shapes(), 40));
-  room.props.push_back(picture("pawDial", symbols::paws(), 40));
-  room.props.push_back(picture("lineTile", symbols::lineParts(), 40));
-  room.props.push_back(picture("gaugePicture", symbols::gauge(), 80));
+  for (const DialLook* d : {&kDigits, &kColours, &kShapes, &kPaws, &kTiles, &kGauge})
+    room.props.push_back(picture(*d));
 }
 
 }  // namespace levels::level7

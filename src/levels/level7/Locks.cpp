@@ -51,6 +51,7 @@ PuzzleDef pressLock() {
   p.count = 0;  // no dials or tiles: the kind builds its own buttons and gauges
   p.askAd = false;
   p.names = {{"frame2", "open17"}, {"frame3", "open18"}, {"frame4", "open16"}};
+  p.captions = {"left button", "right button"};
   return p;
 }
 

@@ -3,12 +3,11 @@
 #include "engine/Layout.h"
 #include "levels/level7/Layout.h"
 #include "levels/level7/Parts.h"
+#include "levels/level7/Symbols.h"
 
 namespace levels::level7 {
 
 namespace {
-
-const char* const kItemNames[] = {"", "wrench", "folded note", "weight", "sponge", "letter", "door key", "small key"};
 
 std::string icon(int item) { return "@storagedevice.stobj" + std::to_string(item); }
 
@@ -17,14 +16,15 @@ PropDef unfolding(const std::string& className, const std::string& what, const s
                   const std::string& flag, const std::string& clue) {
   PropDef p =
       prop(className, "ClickStepClip", 420, kStrip, colour::fixture, {what + " - folded", what + " - unfolded"});
-  p.children = {look.tapChild(child, 0, 60, "unfold it", 1, 1), clueNote("clue", 0, 120, 560, clue, 110, 2, 2)};
+  p.children = {look.tapChild(child, 0, kTapped, "unfold it", 1, 1),
+                clueNote("clue", 0, kStrip / 2 + 6 + 55, 560, clue, 110, 2, 2)};
   tapStep(p, 1, child, {}, 2);
   on(p, 2, {goTo(icon(item), 2), set(flag)});
   return p;
 }
 
 PropDef iconWithFrames(int item, const std::string& secondLook) {
-  const std::string name = kItemNames[item];
+  const std::string name = itemName(item);
   return prop("icon" + std::to_string(item), "InventoryItem", 84, 84, colour::icon, {name, name + ", " + secondLook});
 }
 
@@ -35,7 +35,7 @@ void addPanels(RoomDef& room) {
     ItemDef item;
     item.id = id;
     if (id == 2 || id == 5) item.iconClass = "icon" + std::to_string(id);
-    item.art = centred(84, 84, colour::icon, kItemNames[id]);
+    item.art = centred(84, 84, colour::icon, itemName(id));
     room.items.push_back(item);
   }
   room.props.push_back(iconWithFrames(2, "read"));
@@ -43,14 +43,14 @@ void addPanels(RoomDef& room) {
 
   // The book's code, row by row as its dials stand.
   room.props.push_back(unfolding("hjhgjhg_1314", "note", "aa2", 2, "open4",
-                                 "star  -  -  gem  -  -\n-  heart  tri  cross  moon  -\nbox  ring  -  -  -  arrow"));
+                                 symbols::spelled(symbols::shapes(), codes::book, 6, "   ")));
   // The red box's tiles, row by row.
   room.props.push_back(unfolding("fgjgh_1317", "letter", "ad", 5, "open10",
-                                 "part 8  part 3  part 7\npart 2  part 6  part 1\npart 4  part 5  part 9"));
+                                 symbols::spelled(symbols::lineParts(), codes::redBox, 3)));
 
-  PanelDef p1 = panel(1, 2, "item 2 - a folded note", {place("note", "hjhgjhg_1314", 0, -60)});
+  PanelDef p1 = panel(1, 2, "a folded note", {place("note", "hjhgjhg_1314", 0, -60)});
   p1.closeUpdates = showOrSpend(2, "th3", "fr1");
-  PanelDef p2 = panel(2, 5, "item 5 - a letter", {place("letter", "fgjgh_1317", 0, -60)});
+  PanelDef p2 = panel(2, 5, "a letter", {place("letter", "fgjgh_1317", 0, -60)});
   p2.closeUpdates = showOrSpend(5, "th6", "fr2");
   room.panels = {p1, p2};
 }

@@ -13,9 +13,9 @@ namespace levels::level7::symbols {
 inline std::vector<std::string> digits() { return {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}; }
 // The colour drawer's lock.
 inline std::vector<std::string> colours() { return {"red", "green", "blue"}; }
-// The book's lock: a blank and nine shapes.
+// The book's lock: a blank and nine shapes, drawn as the shapes themselves.
 inline std::vector<std::string> shapes() {
-  return {"-", "ring", "box", "tri", "star", "heart", "moon", "cross", "gem", "arrow"};
+  return {"-", "\u25CB", "\u25A1", "\u25B3", "\u2605", "\u2665", "\u263E", "\u271A", "\u25C6", "\u2192"};
 }
 // The cat box's lock.
 inline std::vector<std::string> paws() { return {"1 paw", "2 paws", "3 paws", "4 paws"}; }
@@ -24,7 +24,7 @@ inline std::vector<std::string> lineParts() {
   return {"part 1", "part 2", "part 3", "part 4", "part 5", "part 6", "part 7", "part 8", "part 9"};
 }
 // A gauge of the locker's press-counting lock: empty, then the end frame of gauge 2, 3 or 1.
-inline std::vector<std::string> gauge() { return {"gauge empty", "gauge full", "gauge full", "gauge full"}; }
+inline std::vector<std::string> gauge() { return {"empty", "full", "full", "full"}; }
 
 }  // namespace levels::level7::symbols
 
@@ -39,3 +39,18 @@ const std::vector<int> redBoxStart = {5, 2, 1, 3, 9, 8, 6, 7, 4};  // the tiles 
 const std::vector<int> redBox = {8, 3, 7, 2, 6, 1, 4, 5, 9};
 
 }  // namespace levels::level7::codes
+
+namespace levels::level7::symbols {
+
+// A code written out as its symbols, `perRow` to a line: how the room's notes give it.
+inline std::string spelled(const std::vector<std::string>& looks, const std::vector<int>& code, size_t perRow,
+                           const std::string& gap = "  ") {
+  std::string out;
+  for (size_t k = 0; k < code.size(); ++k) {
+    if (k > 0) out += k % perRow == 0 ? "\n" : gap;
+    out += looks[static_cast<size_t>(code[k] - 1)];
+  }
+  return out;
+}
+
+}  // namespace levels::level7::symbols

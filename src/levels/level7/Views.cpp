@@ -2,6 +2,7 @@
 
 #include "levels/level7/Layout.h"
 #include "levels/level7/Parts.h"
+#include "levels/level7/Symbols.h"
 
 namespace levels::level7 {
 
@@ -9,15 +10,8 @@ namespace {
 
 constexpr double kMidX = kViewW / 2;
 
-ChildDef hotspot(int n, std::string caption) {
-  const int row = n <= 6 ? 0 : 1, col = row == 0 ? n - 1 : n - 7;
-  return look.hotspotChild(n, 100 + 185.0 * col, 70 + 50.0 * row, "look: " + std::move(caption));
-}
-
 // Item 4 lies loose on the shelf; other views show it from afar until it is taken.
-ChildDef looseItem4(double x, double y, bool takeable) {
-  return takeable ? look.itemChild(4, x, y) : look.itemPicture(4, x, y);
-}
+ChildDef looseItem4(double x, double y, bool takeable) { return takeable ? takeItem(4, x, y) : seenItem(4, x, y); }
 
 // Restores shared by several views; a later test of one prop wins over an earlier one.
 Action drawer1() { return when({is("open2")}, {goTo("draw1", 2)}); }
@@ -29,17 +23,56 @@ Action locker() { return when({is("open14")}, {goTo("locker", 5)}); }
 Actions tub() { return {when({is("use1")}, {goTo("dub", 7)}), when({is("use2")}, {goTo("dub", 11)})}; }
 Action water() { return when({is("use5")}, {goTo("tap.water", 37)}); }
 
+// The main view in four columns, each a stack of places from the top: a place's hotspot, then
+// what the room shows of it (a prop, whose strip sits just below the hotspot), so that every
+// hotspot reads as the name of the thing under it.
+struct Place {
+  int hotspot;
+  std::string caption;
+  std::string name, className;  // what lies there; empty: nothing
+  double below;                  // how far what lies there reaches below its strip
+};
+
+constexpr double kColumnX[] = {144, 431, 719, 1006};
+constexpr double kTop = 45, kGap = 10, kUnder = 6;  // below the title; between places; hotspot to strip
+constexpr double kCopyBelow = 99, kBookBelow = 171, kContainerBelow = 139;
+
+const std::vector<std::vector<Place>>& columns() {
+  static const std::vector<std::vector<Place>> all = {
+      {{1, "the wall", "", "", 0},
+       {2, "the white drawer", "draw1", "xgdfghf_1331", kCopyBelow},
+       {9, "the cat box", "catbox", "FDSGDSF_1241", kContainerBelow}},
+      {{5, "the colour drawer", "draw2", "hjhgjh_1330", kCopyBelow},
+       {4, "the locker", "locker", "GSDDSF_1250", kContainerBelow},
+       {7, "the shelf", "thing4", "", 46}},
+      {{6, "the book", "book", "hgjhhjkh_1332", kBookBelow},
+       {8, "the tub", "dub", "DFGDFHD_1262", 101},
+       {11, "the exit", "", "", 0}},
+      {{10, "the red box", "redbox", "hjgh_1333", kBookBelow},
+       {3, "the tap", "tap", "Symbol1copy17_1256", 207}},
+  };
+  return all;
+}
+
 ViewDef mainView() {
-  ViewDef v = look.mainView("Room 7 - the locked study", {
-      hotspot(1, "the wall"),    hotspot(2, "white drawer"), hotspot(3, "the tap"),     hotspot(4, "the locker"),
-      hotspot(5, "colour drawer"), hotspot(6, "the book"),   hotspot(7, "the shelf"),   hotspot(8, "the tub"),
-      hotspot(9, "the cat box"), hotspot(10, "the red box"), hotspot(11, "the exit"),
-      place("draw1", "xgdfghf_1331", 150, 185),   place("draw2", "hjhgjh_1330", 430, 185),
-      place("book", "hgjhhjkh_1332", 710, 185),   place("redbox", "hjgh_1333", 990, 185),
-      place("catbox", "FDSGDSF_1241", 150, 430),  place("locker", "GSDDSF_1250", 430, 430),
-      place("dub", "DFGDFHD_1262", 710, 430),     place("tap", "Symbol1copy17_1256", 990, 430),
-      looseItem4(150, 640, false),
-  }, {kMidX, 22, 500, 30});
+  std::vector<ChildDef> children;
+  for (size_t c = 0; c < columns().size(); ++c) {
+    double y = kTop;
+    for (const Place& p : columns()[c]) {
+      const double x = kColumnX[c];
+      children.push_back(look.hotspotChild(p.hotspot, x, y + 40, "look: " + p.caption));
+      y += 80;
+      if (!p.className.empty()) {
+        children.push_back(place(p.name, p.className, x, y + kUnder + kStrip / 2));
+        y += kUnder + kStrip / 2 + p.below;
+      } else if (!p.name.empty()) {
+        children.push_back(looseItem4(x, y + kUnder + 20, false));
+        y += p.below;
+      }
+      y += kGap;
+    }
+  }
+  ViewDef v = look.mainView("Room 7 - the locked study", children, {kMidX, 22, 500, 30});
   v.steps = concat(concat({drawer1(), drawer2(), book(), hideTaken(4)}, tub()),
                    {redbox(), catbox(), locker(), water()});
   return v;
@@ -53,7 +86,7 @@ void addViews(RoomDef& room) {
 
   room.views = {
       mainView(),
-      look.zoom("zoom1", "the wall", {clueNote("note", kMidX, 300, 420, "a note pinned to the wall: 6  9  10  3")},
+      look.zoom("zoom1", "the wall", {clueNote("note", kMidX, 300, 520, "a note pinned to the wall: " + symbols::spelled(symbols::digits(), codes::whiteDrawer, 4))},
            {set("open1")}),
       look.zoom("zoom2", "the white drawer", {place("draw1", "sgdfgdf_1247", kMidX, 260)}, {drawer1()}),
       look.zoom("zoom3", "the white drawer's lock", {place("lock", "whitedrawsol", kMidX, 330)}),
@@ -61,13 +94,13 @@ void addViews(RoomDef& room) {
            {useTargetAt("tap.water.hitstobj5", 5), water()}),
       look.zoom("zoom5", "down the drain",
            {place("drain", "hjklj_kl_lk__1320", kMidX, 240),
-            clueNote("paint", kMidX, 450, 420, "painted on the pipe: green, red, blue")}),
+            clueNote("paint", kMidX, 450, 520, "painted on the pipe: " + symbols::spelled(symbols::colours(), codes::colourDrawer, 3, ", "))}),
       look.zoom("zoom6", "the locker", {place("locker", "GSDDSF_1250", kMidX, 240)}, {locker()}),
       look.zoom("zoom7", "the locker's keyhole", {place("locker", "ghjkj_1323", kMidX, 260)},
            {useTargetAt("locker.hitstobj4", 4)}),
       look.zoom("zoom8", "inside the locker",
            {place("locker", "ghgkjhk_1325", kMidX, 220),
-            clueNote("scratches", kMidX, 450, 520, "scratched on the door: a2 twice, a1 four times, a2 four more")},
+            clueNote("scratches", kMidX, 470, 800, "scratched on the door: right twice, left four times, right four more")},
            {when({is("open16")}, {goTo("locker.g1", 4)}), when({is("open17")}, {goTo("locker.g2", 2)}),
             when({is("open18")}, {goTo("locker.g3", 3)})},
            "zoom6"),
@@ -78,7 +111,7 @@ void addViews(RoomDef& room) {
       look.zoom("zoom13", "the shelf", {looseItem4(kMidX, 300, true)}, {pickup(4)}),
       look.zoom("zoom14", "the tub", {place("dub", "DFGDFHD_1262", kMidX, 240)},
            concat({useTargetAt("dub.hitstobj1", 1)}, tub())),
-      look.zoom("zoom15", "behind the tub", {clueNote("prints", kMidX, 300, 420, "paw prints: 4, 3, 2, 1")}, {},
+      look.zoom("zoom15", "behind the tub", {clueNote("prints", kMidX, 300, 520, "paw prints: " + symbols::spelled(symbols::paws(), codes::catBox, 4, ", "))}, {},
            "zoom14"),
       look.zoom("zoom16", "the cat box", {place("catbox", "FDSGDSF_1241", kMidX, 240)}, {catbox()}),
       look.zoom("zoom17", "the cat box's lock", {place("lock", "catpuz", kMidX, 330)}),
