@@ -43,7 +43,7 @@ const std::vector<RoomCase>& rooms() {
       {"room 6", levels::level6::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
       {"room 7", levels::level7::roomDef, {}},
       {"room 8", levels::level8::roomDef, {}},
-      {"room 9", levels::level9::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
+      {"room 9", levels::level9::roomDef, {}},
       {"room 10", leveltest::packaged<10>, {}, 0},
       {"room 11", leveltest::packaged<11>, {}, 0},
   };

@@ -1,5 +1,7 @@
 // Room 9's thirteen inventory icons, with their changed looks, and the stacked item 3.
 
+#include <map>
+
 #include "levels/level9/Layout.h"
 #include "levels/level9/Parts.h"
 
@@ -11,9 +13,20 @@ PropDef iconClass(int item, std::vector<std::string> captions) {
   return props::prop("icon9_" + std::to_string(item), "InventoryItem", 80, 80, colour::icon, std::move(captions));
 }
 
+// What a player calls each item, the icon's caption on its first frame.
+const char* const kNames[] = {"",        "bottle", "broom", "heater pieces", "key",      "glow stone", "hook box",
+                              "pipe",    "colour card", "soap", "note", "door key", "card", "bulb"};
+
 }  // namespace
 
+std::string itemName(int item) { return item >= 1 && item <= 13 ? kNames[item] : ""; }
+
+ChildDef takeChild(int item, double x, double y, int first, int last) {
+  return look.itemCalled(item, x, y, itemName(item), first, last);
+}
+
 void addItems(RoomDef& room) {
+  // The icons whose look changes as the player handles the item, caption by frame.
   const std::vector<std::pair<int, std::vector<std::string>>> looks = {
       {1, {"bottle", "bottle", "bottle", "bottle", "bottle", "bottle, open"}},
       {3, {"heater pieces"}},
@@ -22,16 +35,14 @@ void addItems(RoomDef& room) {
       {8, {"colour card", "card, read"}},
       {10, {"note", "note, read"}},
   };
+  std::map<int, std::string> iconClasses;
   for (const auto& [item, captions] : looks) {
     PropDef p = iconClass(item, captions);
     if (item == 3) p.children = {textField("bols_txt", 0, 22, "0")};
+    iconClasses[item] = p.className;
     room.props.push_back(p);
-    room.items.push_back({item, p.className, {}});
   }
-  const std::vector<std::pair<int, std::string>> plain = {{2, "broom"},  {4, "key"},     {5, "glow stone"},
-                                                          {9, "soap"},   {11, "door key"}, {12, "card"},
-                                                          {13, "bulb"}};
-  for (const auto& [item, caption] : plain) room.items.push_back({item, "", centred(80, 80, colour::icon, caption)});
+  addItemIcons(room, {80, 80}, iconClasses, itemName);
 }
 
 }  // namespace levels::level9

@@ -10,6 +10,7 @@
 
 #include "levels/common/PanoramaPlaces.h"
 #include "levels/common/Tables.h"
+#include "stage/Geometry.h"
 
 namespace levels::level9 {
 
@@ -24,14 +25,26 @@ constexpr uint32_t cell = 0xDCD3C2;
 constexpr uint32_t piece = 0xC7B3F0;
 }  // namespace colour
 
+// Tappables big enough for a finger once zoomed.
 constexpr common::Look look =
-    common::Look{}.withWall(colour::wall).withTap({170, 48}).withTarget({170, 48}).withItem({150, 48});
+    common::Look{}.withWall(colour::wall).withTap({170, 80}).withTarget({170, 80}).withItem({170, 80});
 
 // The picture's 4 x 4 grid of places.
 constexpr common::PictureGrid grid{kPictureW, kPictureH, kColumns, kRows};
 
+// Cell (column, row) of the grid, and its left (side 0) or right (side 1) half: the tile a place
+// fills at home.
+constexpr stage::Rect tileOf(int column, int row) { return {column * kCellW, row * kCellH, kCellW, kCellH}; }
+constexpr stage::Rect halfTileOf(int column, int row, int side) {
+  return {(column + 0.5 * side) * kCellW, row * kCellH, kCellW / 2, kCellH};
+}
+
+// Room 9's item names, as a player calls them, and the pickup of `item` captioned so.
+std::string itemName(int item);
+engine::ChildDef takeChild(int item, double x, double y, int first = 0, int last = 0);
+
 inline engine::ChildDef pieceChild(int k, double x, double y, int first = 0, int last = 0) {
-  return boxAt("button" + std::to_string(k), x, y, 150, 48, colour::piece, "heater piece: take", first, last);
+  return boxAt("button" + std::to_string(k), x, y, 170, 80, colour::piece, "heater piece: take", first, last);
 }
 
 // The room's addfun1: a press on piece "button"+k of the stacked item 3 hides it, counts it on the

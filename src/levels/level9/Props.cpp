@@ -20,7 +20,7 @@ PropDef basin() {
                    {"basin, towel over it", "towel off, 1 of 2", "towel off, 2 of 2", "basin: a drain to unblock",
                     "soaping, 1 of 3", "soaping, 2 of 3", "soaping, 3 of 3", "basin: unblocked"});
   p.children = {look.tapChild("Tow", 0, -110, "towel: pull", 1, 1), look.targetChild(2, 0, 60, "drain: use here", 4, 4),
-                look.itemChild(12, 0, 60, 8, 8)};
+                takeChild(12, 0, 60, 8, 8)};
   on(p, 1, {click("Tow", {set("ph5"), go(2)})});
   on(p, 2, {step(3), blockerOn()});
   on(p, 3, {step(4)});
@@ -32,7 +32,7 @@ PropDef basin() {
 PropDef lamp() {
   PropDef p = prop("Symbol12copy13_1593", "UseTargetClip", 320, 260, colour::fixture,
                    {"lamp, no bulb", "bulb in, 1 of 2", "bulb in, 2 of 2", "lamp lit"});
-  p.children = {look.itemChild(7, 0, 70, 4, 4)};
+  p.children = {takeChild(7, 0, 70, 4, 4)};
   timedRun(p, 2, 4);
   return on(p, 4, {pickup(7), blockerOff()});
 }
@@ -57,7 +57,7 @@ PropDef heaterPlace(int k) {
 }
 
 PropDef exitDoor() {
-  PropDef p = prop("Symbol19copy6_1606", "ExitClip", 300, 380, colour::fixture,
+  PropDef p = prop("Symbol19copy6_1606", "ExitClip", 220, 230, colour::fixture,
                    {"the door, locked", "unlocking, 1 of 3", "unlocking, 2 of 3", "unlocking, 3 of 3", "the door: open"});
   timedRun(p, 2, 5);
   return on(p, 5, {hide("@pback_btn"), exitLevel()});
@@ -68,14 +68,14 @@ PropDef glowCup() {
   PropDef p = prop("Symbol22copy14_1629", "PickupHolder", 760, 440, colour::fixture,
                    {"cup, empty", "cup: chase board", "cup: board done"});
   p.children = {boxAt("s6", -250, -170, 110, 40, colour::cell, "cup glow"),
-                place("board", "VorlaRan", 230, 20, 2, 3), look.itemChild(11, -230, 80, 3, 3)};
+                place("board", "VorlaRan", 230, 20, 2, 3), takeChild(11, -230, 80, 3, 3)};
   return on(p, 3, {pickup(11)});
 }
 
 PropDef pasteBox() {
   PropDef p = prop("Symbol3copy21_1553", "UseTargetClip", 340, 200, colour::fixture,
                    {"paste box, shut", "opening, 1 of 3", "opening, 2 of 3", "opening, 3 of 3", "paste box: open"});
-  p.children = {look.itemChild(6, 0, 45, 5, 5)};
+  p.children = {takeChild(6, 0, 45, 5, 5)};
   timedRun(p, 2, 5);
   return on(p, 5, {pickup(6), blockerOff()});
 }
@@ -90,12 +90,12 @@ PropDef mats() {
 
 // A lock's container: shut until its lock sends it to frame 2, where its find lies.
 PropDef container(std::string className, std::string what, int item, int pieceNumber = 0) {
-  PropDef p = prop(std::move(className), "PickupHolder", 360, 150, colour::fixture, {what + ": locked", what + ": open"});
+  PropDef p = prop(std::move(className), "PickupHolder", 300, 150, colour::fixture, {what + ": locked", what + ": open"});
   if (pieceNumber) {
     p.children = {pieceChild(pieceNumber, 0, 25, 2, 2)};
     return on(p, 2, {collectPiece(pieceNumber)});
   }
-  p.children = {look.itemChild(item, 0, 25, 2, 2)};
+  p.children = {takeChild(item, 0, 25, 2, 2)};
   return props::holds(p, 2, {item});
 }
 
