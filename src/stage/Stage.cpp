@@ -101,6 +101,7 @@ void Stage::subtreeLeft(const DisplayObject& subtree) {
                                        }),
                         stageListeners_.end());
   if (auto h = hover_.lock(); h && subtree.contains(h.get())) hover_.reset();
+  tweens_.endEndlessIn(subtree);
 }
 
 void Stage::dropWorkOf(const DisplayObject& subtree) {

@@ -86,6 +86,11 @@ void Tweens::dropWorkOf(const DisplayObject& subtree) {
     it = it->second.lineage.within(subtree) ? tweens_.erase(it) : std::next(it);
 }
 
+void Tweens::endEndlessIn(const DisplayObject& subtree) {
+  for (auto it = tweens_.begin(); it != tweens_.end();)
+    it = it->second.options.yoyo && subtree.contains(it->second.obj.get()) ? tweens_.erase(it) : std::next(it);
+}
+
 bool Tweens::running(int handle) const { return tweens_.count(handle) != 0; }
 
 bool Tweens::runningOn(const DisplayObject& obj, TweenProp prop) const {

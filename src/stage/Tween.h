@@ -33,6 +33,9 @@ class Tweens {
   void cancel(int handle);
   void cancelAllOf(const DisplayObject& obj);
   void dropWorkOf(const DisplayObject& subtree);  // every tween of an object inside subtree
+  // The yo-yo tweens of objects inside subtree: once off the stage, a tween that never ends only
+  // keeps its object alive and the stage busy. A tween with an end still runs to it.
+  void endEndlessIn(const DisplayObject& subtree);
   bool running(int handle) const;
   bool runningOn(const DisplayObject& obj, TweenProp prop) const;
   size_t count() const { return tweens_.size(); }

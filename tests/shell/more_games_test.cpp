@@ -61,15 +61,18 @@ TEST_F(MoreGames, LinksOpenTheirEntryAndCloseSlidesThePanelAway) {
 }
 
 // Leaving the title mid-slide discards the panel; the slide's end must not reach it afterwards
-// (AddressSanitizer sees it if it does), and nothing keeps it alive once the slide is over.
+// (AddressSanitizer sees it if it does), and nothing keeps it alive once the slide is over: not
+// even its arrows' endless pulse, which would keep the stage busy on every page after.
 TEST_F(MoreGames, LeavingTheTitleDuringASlideFreesThePanelSafely) {
   std::weak_ptr<stage::DisplayObject> alive = panel->weak_from_this();
+  std::weak_ptr<stage::DisplayObject> arrow = stage.find("gamesPanel_mc.up_mc")->weak_from_this();
   tap("gamesPanel_mc.up_mc");
   tap("play_btn");
   ASSERT_EQ(page(), "levelpage");
   EXPECT_EQ(stage.find("gamesPanel_mc"), nullptr);
   stage.advance(600);
   EXPECT_TRUE(alive.expired());
+  EXPECT_TRUE(arrow.expired());
 }
 
 }  // namespace

@@ -103,3 +103,27 @@ TEST_F(TweenFixture, CompletionMayStartTheNextTween) {
   EXPECT_EQ(obj->x, 0);
   EXPECT_EQ(stage.tweens().count(), 0u);
 }
+
+// Off the stage a yo-yo would run for ever, holding its object and waking the stage every frame:
+// it ends as its object leaves. A tween with an end still reaches it.
+TEST_F(TweenFixture, AYoyoEndsWhenItsObjectLeavesTheStageATweenWithAnEndDoesNot) {
+  auto holder = std::make_shared<DisplayObject>("holder");
+  auto other = std::make_shared<DisplayObject>("other");
+  root->addChild(holder);
+  holder->addChild(obj);
+  holder->addChild(other);
+  TweenOptions pulse;
+  pulse.yoyo = true;
+  stage.tween(obj, TweenProp::ScaleX, 1.2, 500, pulse);
+  bool done = false;
+  TweenOptions finite;
+  finite.onComplete = [&] { done = true; };
+  stage.tween(other, TweenProp::X, 100, 500, finite);
+  stage.advance(100);
+  root->removeChild(holder);
+  EXPECT_EQ(stage.tweens().count(), 1u);
+  stage.advance(500);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(other->x, 100);
+  EXPECT_EQ(stage.tweens().count(), 0u);
+}
