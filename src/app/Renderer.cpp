@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/TextReach.h"
+
 namespace app {
 
 namespace {
@@ -66,6 +68,22 @@ std::vector<SDL_FPoint> outline(Art::Shape shape, const Rect& r, double radius, 
 
 Rect grown(const Rect& r, double dx, double dy) { return {r.x - dx, r.y - dy, r.w + 2 * dx, r.h + 2 * dy}; }
 
+Rect boundsOf(const std::vector<SDL_FPoint>& pts) {
+  if (pts.empty()) return {};
+  float left = pts[0].x, right = left, top = pts[0].y, bottom = top;
+  for (const SDL_FPoint& p : pts) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// What lies within this many pixels of the output is drawn: SDL may place a line or an edge half
+// a pixel beyond its coordinates.
+constexpr double kOutputMargin = 2;
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
@@ -75,6 +93,9 @@ Matrix Renderer::stretchTo(int w, int h) {
 }
 
 void Renderer::draw(const stage::Stage& stage, const Matrix& view) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) w = h = kWidestWrap;  // unknown: draw all
+  output_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, (kBackground >> 16) & 0xFF, (kBackground >> 8) & 0xFF, kBackground & 0xFF, 255);
   SDL_RenderClear(renderer_);
@@ -107,14 +128,15 @@ void Renderer::drawObject(const stage::DisplayObject& obj, const Matrix& toOutpu
 void Renderer::drawArt(const Art& art, const Matrix& m, double alpha) {
   if (!art.hasBox()) return;
   const double lineWidth = art.lineWidth * meanScale(m);
-  if (art.shape == Art::Shape::Rect && axisAligned(m)) {
+  const bool shapeShows = onOutput(grown(m.applyBounds(art.box), lineWidth, lineWidth));  // its caption may reach further
+  if (shapeShows && art.shape == Art::Shape::Rect && axisAligned(m)) {
     setColour(art.fill, alpha * art.fillAlpha);
     fillLocalRect(art.box, m);
     if (art.lineWidth > 0) {
       setColour(art.line, alpha);
       strokeLocalRect(art.box, m, lineWidth);
     }
-  } else {
+  } else if (shapeShows) {
     const auto pts = outline(art.shape, art.box, cornerRadius(art.box), m);
     setColour(art.fill, alpha * art.fillAlpha);
     fillPolygon(pts);
@@ -128,13 +150,16 @@ void Renderer::drawArt(const Art& art, const Matrix& m, double alpha) {
   const double sy = scaleYOf(m);
   if (sy <= 0 || art.captionSize * sy < stage::kSmallestCaption) return;
   const int wrap = pixelsInt((art.box.w - 6) * sy, 8, kWidestWrap);
-  const auto tex = texts_.get(caption, pixelsInt(std::round(art.captionSize * sy), 0, kLargestTextPixels), wrap, TextCache::Align::Centre);
+  const int pixelSize = pixelsInt(std::round(art.captionSize * sy), 0, kLargestTextPixels);
+  if (!textMayShow(caption, pixelSize, wrap, art.box, m)) return;
+  const auto tex = texts_.get(caption, pixelSize, wrap, TextCache::Align::Centre);
   const Point c = art.box.centre();
   const double top = art.captionAtTop ? art.box.y + 4 : c.y - tex.h / sy / 2;
   drawTexture(tex, {c.x - tex.w / sy / 2, top}, m, art.captionColor, alpha);
 }
 
 void Renderer::drawGraphics(const stage::Graphics& g, const Matrix& m, double alpha) {
+  if (!onOutput(m.applyBounds(g.bounds()))) return;
   using Kind = stage::Graphics::Command::Kind;
   bool lines = false;
   double thickness = 1, lineAlpha = 1;
@@ -222,7 +247,9 @@ void Renderer::drawText(const stage::TextField& t, const Matrix& m, double alpha
                                  : t.align == stage::TextField::Align::Right ? TextCache::Align::Right
                                                                              : TextCache::Align::Left;
   const int wrap = t.boxWidth > 0 ? pixelsInt(t.boxWidth * sy, 1, kWidestWrap) : 0;
-  const auto tex = texts_.get(t.text, pixelsInt(std::round(t.size * sy), 0, kLargestTextPixels), wrap, align);
+  const int pixelSize = pixelsInt(std::round(t.size * sy), 0, kLargestTextPixels);
+  if (!textMayShow(t.text, pixelSize, wrap, box, m)) return;
+  const auto tex = texts_.get(t.text, pixelSize, wrap, align);
   const double w = tex.w / sy;  // the texture's width in local units
   double x = box.x;
   if (align == TextCache::Align::Centre) x = box.x + (box.w - w) / 2;
@@ -245,6 +272,7 @@ void Renderer::drawGlow(const stage::GlowFilter& f, const stage::DisplayObject& 
   const double total = std::clamp(f.alpha * alpha * (0.4 + 0.2 * f.strength), 0.0, 1.0);
   const double layerAlpha = 1 - std::pow(1 - total, 1.0 / layers);  // stacked, they make `total`
   const double baseRadius = ownShape && art.shape == Art::Shape::RoundRect ? cornerRadius(r) : 0;
+  if (!onOutput(grown(m.applyBounds(grown(r, f.blurX / sx, f.blurY / sy)), blur, blur))) return;
   for (int i = layers; i >= 1; --i) {
     const double ex = f.blurX * i / layers / sx, ey = f.blurY * i / layers / sy;
     if (f.inner) {
@@ -269,11 +297,13 @@ void Renderer::drawTexture(const TextCache::Texture& tex, Point at, const Matrix
     const Point p = m.apply(at);
     const SDL_FRect dst{std::round(static_cast<float>(p.x)), std::round(static_cast<float>(p.y)),
                         static_cast<float>(w * m.a), static_cast<float>(h * m.d)};
+    if (!onOutput(Rect{dst.x, dst.y, dst.w, dst.h})) return;
     SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
     return;
   }
   const SDL_Color white{255, 255, 255, 255};  // the texture's own mods tint it
   const SDL_FPoint p[4] = {out(m, at), out(m, {at.x + w, at.y}), out(m, {at.x + w, at.y + h}), out(m, {at.x, at.y + h})};
+  if (!onOutput(boundsOf(Points(p, p + 4)))) return;
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {p[i], white, uv[i]};
@@ -284,6 +314,19 @@ void Renderer::drawTexture(const TextCache::Texture& tex, Point at, const Matrix
   SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex.texture, 255);
   SDL_RenderGeometry(renderer_, tex.texture, v, 4, idx, 6);
+}
+
+bool Renderer::onOutput(const Rect& r) const {
+  return r.x - kOutputMargin < output_.x + output_.w && output_.x < r.x + r.w + kOutputMargin &&
+         r.y - kOutputMargin < output_.y + output_.h && output_.y < r.y + r.h + kOutputMargin;
+}
+
+bool Renderer::textMayShow(const std::string& text, int pixelSize, int wrap, const Rect& anchor, const Matrix& m) const {
+  const double sy = scaleYOf(m);
+  if (sy <= 0) return false;
+  const TextReach reach = textReach(text, pixelSize, wrap);
+  // A texture pixel is 1/sy local units (see drawTexture); the text lies somewhere around its anchor.
+  return onOutput(m.applyBounds(grown(anchor, (reach.w + 4) / sy, (reach.h + 4) / sy)));
 }
 
 void Renderer::setColour(uint32_t rgb, double alpha) {
@@ -298,6 +341,7 @@ void Renderer::fillLocalRect(const Rect& r, const Matrix& m) {
   const Point p = m.apply({r.x, r.y});
   const SDL_FRect dst{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(r.w * m.a),
                       static_cast<float>(r.h * m.d)};
+  if (!onOutput(Rect{dst.x, dst.y, dst.w, dst.h})) return;
   SDL_RenderFillRectF(renderer_, &dst);
 }
 
@@ -306,6 +350,7 @@ void Renderer::strokeLocalRect(const Rect& r, const Matrix& m, double width) {
   const Point p = m.apply({r.x, r.y});
   const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
   const float w = static_cast<float>(r.w * m.a), h = static_cast<float>(r.h * m.d);
+  if (!onOutput(grown(Rect{x, y, w, h}, width, width))) return;
   if (width <= 1.5) {
     const SDL_FRect box{x, y, w, h};
     SDL_RenderDrawRectF(renderer_, &box);
@@ -320,7 +365,7 @@ void Renderer::strokeLocalRect(const Rect& r, const Matrix& m, double width) {
 }
 
 void Renderer::fillPolygon(const Points& pts) {
-  if (pts.size() < 3 || colour_.a == 0) return;
+  if (pts.size() < 3 || colour_.a == 0 || !onOutput(boundsOf(pts))) return;
   vertices_.clear();
   indices_.clear();
   for (const auto& p : pts) vertices_.push_back({p, colour_, {0, 0}});
@@ -330,7 +375,7 @@ void Renderer::fillPolygon(const Points& pts) {
 }
 
 void Renderer::strokePolyline(const Points& pts, bool closed, double width) {
-  if (pts.size() < 2 || colour_.a == 0) return;
+  if (pts.size() < 2 || colour_.a == 0 || !onOutput(grown(boundsOf(pts), width, width))) return;
   if (width <= 1.5) {
     Points line = pts;
     if (closed) line.push_back(pts.front());

@@ -26,6 +26,7 @@ class Renderer {
   static stage::Matrix stretchTo(int w, int h);
 
   TextCache& texts() { return texts_; }
+  const TextCache& texts() const { return texts_; }
   // False when a text of the last frame was stood in for by another size (see TextCache): the
   // next frame should be drawn even if nothing moves.
   bool lastFrameExact() const { return lastFrameExact_; }
@@ -40,6 +41,13 @@ class Renderer {
   // A text texture with its top-left corner at local point `at`, in pixels of the output.
   void drawTexture(const TextCache::Texture& tex, stage::Point at, const stage::Matrix& m, uint32_t colour, double alpha);
 
+  // Whether output pixels in `r` (with a pixel's margin) may land on the output: what lies wholly
+  // outside is not drawn.
+  bool onOutput(const stage::Rect& r) const;
+  // Whether a text of `pixelSize` placed by its box `anchor` (local units) could reach the output,
+  // before its texture is made; see textReach.
+  bool textMayShow(const std::string& text, int pixelSize, int wrap, const stage::Rect& anchor, const stage::Matrix& m) const;
+
   // Primitives in output pixels.
   void setColour(uint32_t rgb, double alpha);
   void fillLocalRect(const stage::Rect& r, const stage::Matrix& m);
@@ -50,6 +58,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   TextCache texts_;
   SDL_Color colour_{0, 0, 0, 255};
+  stage::Rect output_;  // the output's pixels, this frame
   bool lastFrameExact_ = true;
   std::vector<SDL_Vertex> vertices_;  // reused between calls
   std::vector<int> indices_;

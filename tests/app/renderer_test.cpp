@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ class RendererTest : public ::testing::Test {
       if (surface) SDL_FreeSurface(surface);
       surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
       sdl = SDL_CreateSoftwareRenderer(surface);
-      renderer = std::make_unique<app::Renderer>(sdl);
     }
+    if (!renderer) renderer = std::make_unique<app::Renderer>(sdl);
     renderer->draw(stage, app::Renderer::stretchTo(w, h));
     SDL_RenderPresent(sdl);
   }
@@ -196,4 +197,91 @@ TEST_F(RendererTest, AbsurdSizesAndScalesStillDrawTheRest) {
   auto red = box(600, 600, 50, 50, 0xFF0000);
   draw();
   EXPECT_EQ(pixel(625, 625), 0xFF0000u);
+}
+
+// What lies wholly off the output is left out (no texture is made for its text), and whatever
+// reaches onto the output, if only by its outline, glow, rotation or a text running past its
+// box, still shows there.
+TEST_F(RendererTest, WhatLiesOffTheOutputIsLeftOutAndWhatReachesOnShows) {
+  using stage::Art;
+  using Make = std::function<std::shared_ptr<stage::DisplayObject>()>;
+  auto shape = [this](double x, double y, double w, double h) {
+    auto o = box(x, y, w, h, 0x4080C0);
+    root->removeChild(o);
+    return o;
+  };
+  const Make outline = [&] {  // the box ends 6 pixels short of the output; its thick outline reaches on
+    auto o = shape(-86, 300, 80, 50);
+    o->art.lineWidth = 16;
+    o->art.line = 0xFFFF00;
+    return o;
+  };
+  const Make glow = [&] {
+    auto o = shape(-100, 300, 80, 50);
+    o->filters.push_back({0xFF00FF, 1, 30, 30, 2, 1, false, false});
+    return o;
+  };
+  const Make rotated = [&] {  // its corner reaches about 10 pixels past the box's reach unrotated
+    auto o = shape(-60, 300, 0, 0);
+    o->art.box = {-50, -50, 100, 100};
+    o->art.shape = Art::Shape::RoundRect;
+    o->rotation = 45;
+    return o;
+  };
+  const Make caption = [&] {  // a caption of several lines at the top of a thin box, off the top edge
+    auto o = shape(400, -30, 200, 10);
+    o->art.caption = "one two three four five six seven eight nine ten eleven twelve";
+    o->art.captionSize = 14;
+    o->art.captionAtTop = true;
+    return o;
+  };
+  const Make line = [&] {  // thick, and running on past its end points
+    auto o = std::make_shared<stage::DisplayObject>("drawn");
+    o->y = 300;
+    o->graphics.lineStyle(30, 0x00FF00);
+    o->graphics.moveTo(-60, 0);
+    o->graphics.lineTo(-10, 0);
+    return o;
+  };
+  const Make text = [&] {  // wider than the size the stage estimates for it
+    auto t = std::make_shared<stage::TextField>("text", "WWWWWWWWWW");
+    t->x = -190;
+    t->y = 300;
+    t->size = 20;
+    return std::static_pointer_cast<stage::DisplayObject>(t);
+  };
+  const struct Case {
+    const char* what;
+    Make make;
+    double dx, dy;  // moved this far from the place above
+    bool shows;
+  } cases[] = {
+      {"an outline reaching on", outline, 0, 0, true},
+      {"a glow reaching on", glow, 0, 0, true},
+      {"a corner reaching on", rotated, 0, 0, true},
+      {"a caption reaching on", caption, 0, 0, true},
+      {"a line's width reaching on", line, 0, 0, true},
+      {"a text reaching on", text, 0, 0, true},
+      {"an outline far left", outline, -3000, 0, false},
+      {"a glow far right", glow, 4500, 0, false},
+      {"a corner far below", rotated, 0, 3000, false},
+      {"a caption far above", caption, 0, -3000, false},
+      {"a line far right", line, 4000, 0, false},
+      {"a text far left", text, -3000, 0, false},
+      {"a text far below", text, 0, 3000, false},
+  };
+  for (const Case& c : cases) {
+    auto o = c.make();
+    o->x += c.dx;
+    o->y += c.dy;
+    root->addChild(o);
+    renderer.reset();  // an empty text cache
+    draw();
+    int shown = 0;
+    for (int y = 0; y < 800; ++y)
+      for (int x = 0; x < 1280; ++x) shown += pixel(x, y) != kBackground;
+    EXPECT_EQ(shown > 0, c.shows) << c.what << ": " << shown << " pixels";
+    if (!c.shows) EXPECT_EQ(renderer->texts().size(), 0u) << c.what;
+    root->removeChild(o);
+  }
 }

@@ -27,6 +27,11 @@ struct Scene {
     hidden->visible = false;
     hidden->art = stage::Art::box_(0, 0, 10, 10, 0x00FF00, "");
     root->addChild(hidden);
+    for (auto& [o, x] : {std::pair{beside, 1290.0}, std::pair{far, 3000.0}}) {  // parked off the stage
+      o->x = x;
+      o->art = stage::Art::box_(0, 0, 100, 80, 0x808080, "lid");
+      root->addChild(o);
+    }
   }
   uint64_t digest() const { return app::sceneDigest(stage); }
 
@@ -37,6 +42,8 @@ struct Scene {
   std::shared_ptr<stage::Clip> clip = std::make_shared<stage::Clip>("lamp", 2);
   std::shared_ptr<stage::DisplayObject> lines = std::make_shared<stage::DisplayObject>("lines");
   std::shared_ptr<stage::DisplayObject> hidden = std::make_shared<stage::DisplayObject>("hidden");
+  std::shared_ptr<stage::DisplayObject> beside = std::make_shared<stage::DisplayObject>("beside");
+  std::shared_ptr<stage::DisplayObject> far = std::make_shared<stage::DisplayObject>("far");
 };
 
 TEST(SceneDigest, EveryChangeTheRendererWouldShowChangesIt) {
@@ -54,6 +61,9 @@ TEST(SceneDigest, EveryChangeTheRendererWouldShowChangesIt) {
       {"text size", [](Scene& s) { s.label->size = 24; }},
       {"next frame", [](Scene& s) { s.clip->gotoAndStop(2); }},
       {"line drawn", [](Scene& s) { s.lines->graphics.lineTo(60, 10); }},
+      {"moved onto the stage", [](Scene& s) { s.far->x = 1200; }},
+      {"a caption that may reach on", [](Scene& s) { s.beside->art.caption = "the lid of the old chest"; }},
+      {"a glow that reaches on", [](Scene& s) { s.beside->filters = {stage::GlowFilter{0xFFFFFF, 1, 20, 20}}; }},
       {"child added", [](Scene& s) {
          auto knob = std::make_shared<stage::DisplayObject>("knob");
          knob->art = stage::Art::box_(0, 0, 10, 10, 0x336699, "");
@@ -80,6 +90,9 @@ TEST(SceneDigest, WorkThatShowsNothingLeavesIt) {
   const uint64_t before = s.digest();
   s.stage.advance(3000);
   s.hidden->x = 500;  // not drawn
+  s.far->scaleX = 1.2;  // wholly off the stage, like a panel parked there
+  s.far->y += 3;
+  s.far->art.caption = "the lid of the old chest";
   s.stage.pointerMove({1000, 700});
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(s.digest(), before);
