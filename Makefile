@@ -59,11 +59,11 @@ serve: content
 shots: build
 	@mkdir -p $(BUILD)/shots && rm -f $(BUILD)/shots/*.png
 	@for script in tests/walkthroughs/*.script; do \
-	  name=$$(basename $$script .script); extra=; runner=tests/run_script.sh; \
-	  case $$name in shell_persist|*_stored) continue ;; demo*) extra=--demo ;; esac; \
+	  name=$$(basename $$script .script); extra=; runner=tests/run_script.sh; game=$(BUILD)/roomescape; \
+	  case $$name in shell_persist|*_stored) continue ;; demo*) game=$(BUILD)/tests/stage_demo ;; esac; \
 	  seed=$$(sed -n 's/^#seed \([0-9]*\)$$/\1/p' $$script); [ -z "$$seed" ] || extra="$$extra --seed $$seed"; \
 	  grep -q '^#@ ' $$script && runner=tests/net/run_net.sh; \
-	  $$runner $(BUILD)/roomescape $$script $$extra --sheets $(CURDIR)/$(BUILD)/shots/$$name >/dev/null \
+	  $$runner $$game $$script $$extra --sheets $(CURDIR)/$(BUILD)/shots/$$name >/dev/null \
 	    || { echo "$$name: the walkthrough failed"; exit 1; }; \
 	  echo "$(BUILD)/shots/$$name-*.png: $$(ls $(BUILD)/shots/$$name-*.png | wc -l) pages"; \
 	done

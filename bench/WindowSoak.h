@@ -6,17 +6,11 @@
 // grows without a bound shows as growth. Shared by the soak test and the soak benchmark.
 
 #include <SDL.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,56 +21,12 @@
 #include "device/Factories.h"
 #include "shell/Mainclass.h"
 #include "stage/Stage.h"
+#include "support/OwnDisplay.h"
+#include "support/Resident.h"
 
 namespace soak {
 
-// An Xvfb of our own; it picks a free display and says which once it is ready.
-class OwnDisplay {
- public:
-  OwnDisplay() {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);  // no X server outlives a soak that crashed
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x900x24", "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    char c;
-    while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) {
-      setenv("DISPLAY", (":" + number).c_str(), 1);
-      ready_ = true;
-    }
-  }
-  ~OwnDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  OwnDisplay(const OwnDisplay&) = delete;
-  OwnDisplay& operator=(const OwnDisplay&) = delete;
-  bool ready() const { return ready_; }
-
- private:
-  pid_t pid_ = -1;
-  bool ready_ = false;
-};
-
-inline long residentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
+using bench::residentKb;
 
 struct Figures {
   long warmKb = 0;  // after the first round through the rooms
@@ -86,6 +36,11 @@ struct Figures {
   std::vector<long> roundKb;  // after each round
   std::string renderer;
   std::string error;  // set when the soak could not run
+  // At the end, before the game goes: where the memory is, and what the text cache holds.
+  std::vector<std::pair<std::string, long>> mappings;
+  bench::HeapUse heap;
+  size_t textTextures = 0, textBytes = 0, fonts = 0;
+  int windowW = 0, windowH = 0;
 };
 
 inline void tappables(const stage::DisplayObject& obj, std::vector<const stage::DisplayObject*>& out) {
@@ -94,14 +49,13 @@ inline void tappables(const stage::DisplayObject& obj, std::vector<const stage::
   for (const auto& c : obj.children()) tappables(*c, out);
 }
 
-// Plays `rounds` rounds through rooms 1 to 9, `secondsPerRoom` of random taps in each.
+// The display a soak runs under: a bare X server of its own.
+inline bench::OwnDisplay::Options soakDisplay() { return {1400, 900, false}; }
+
+// Plays `rounds` rounds through rooms 1 to 9, `secondsPerRoom` of random taps in each, on the
+// display DISPLAY names.
 inline Figures soakWindow(double secondsPerRoom, int rounds, unsigned seed) {
   Figures out;
-  OwnDisplay display;
-  if (!display.ready()) {
-    out.error = "no Xvfb";
-    return out;
-  }
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     out.error = SDL_GetError();
@@ -124,6 +78,7 @@ inline Figures soakWindow(double secondsPerRoom, int rounds, unsigned seed) {
       out.error = shell ? why : "no shell";
     } else {
       out.renderer = window.rendererName();
+      SDL_GetWindowSize(window.window(), &out.windowW, &out.windowH);
       std::mt19937 rng(seed);
       window.run(3.5);  // the preloader, into the title page
       for (int round = 0; round < rounds && !window.ended(); ++round) {
@@ -148,6 +103,13 @@ inline Figures soakWindow(double secondsPerRoom, int rounds, unsigned seed) {
         if (round == 0) out.warmKb = out.roundKb.back();
       }
       out.endKb = residentKb();
+      out.mappings = bench::residentByMapping();
+      out.heap = bench::heapUse();
+      if (const app::Renderer* r = window.renderer()) {
+        out.textTextures = r->texts().size();
+        out.textBytes = r->texts().bytes();
+        out.fonts = r->texts().fonts();
+      }
     }
     stage.setRoot(nullptr);
   }

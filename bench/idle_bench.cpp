@@ -1,16 +1,21 @@
-// CPU time the window loop spends per second of real time with the demo standing still, against
-// the same scene animating (a yo-yo tween redrawing every frame). Needs a display: without one
-// it starts its own Xvfb when it can, else uses SDL's offscreen driver (which polls, so the
-// still figure is then an upper bound).
+// The game in its window while nothing moves (the title page with the more-games panel closed;
+// room 2's first view with its clock ticking): the frames drawn, which should be none, and the CPU
+// time the loop spends per second of real time, against the title's pulsing arrows and the room
+// animating (its view swaying, redrawn every frame). Needs a
+// display: without one it starts its own Xvfb when it can, else uses SDL's offscreen driver (which
+// polls, so the still figures are then an upper bound).
 #include <SDL.h>
-#include <benchmark/benchmark.h>
+#include <stdlib.h>
 
-#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 
-#include "app/DemoScene.h"
+#include "app/GameRoot.h"
 #include "app/WindowRunner.h"
 #include "device/Factories.h"
+#include "shell/Mainclass.h"
 #include "stage/Stage.h"
 #include "support/OwnDisplay.h"
 
@@ -18,59 +23,92 @@ namespace {
 
 constexpr double kSeconds = 3;
 
-// CPU milliseconds per real second of the window loop on the demo.
-double loopCost(bool animate, long& frames, std::string& renderer) {
-  stage::Stage stage;
-  device::Device device;
-  device.platform = device::makeDesktopPlatform(device.counters, true);
-  stage.setRoot(app::makeDemoScene(device));
-  if (animate) {
-    stage::TweenOptions o;
-    o.yoyo = true;
-    stage.tween(stage.find("bgClip.lamp")->self(), stage::TweenProp::Rotation, 180, 1000, o);
+struct Span {
+  long frames = 0;
+  double cpuMsPerS = 0;
+};
+
+void tap(stage::Stage& stage, const std::string& path) {
+  if (stage::DisplayObject* o = stage.find(path)) {
+    const stage::Point p = o->stageBounds().centre();
+    stage.pointerDown(p);
+    stage.pointerUp(p);
   }
-  app::WindowRunner window(stage, device);
-  std::string why;
-  if (!window.open(why)) return -1;
-  window.run(0.3);  // settle: first draws, window mapping
-  const double before = bench::processCpuMs();
-  window.run(kSeconds);
-  const double cost = (bench::processCpuMs() - before) / kSeconds;
-  frames = window.framesDrawn();
-  renderer = window.rendererName();
-  stage.setRoot(nullptr);
-  return cost;
 }
 
-void BM_WindowStillVsAnimating(benchmark::State& state) {
-  bench::OwnDisplay display;
-  if (!std::getenv("DISPLAY")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
-  double still = 0, moving = 0;
-  long stillFrames = 0, movingFrames = 0;
-  std::string renderer;
-  for (auto _ : state) {
-    still = loopCost(false, stillFrames, renderer);
-    moving = loopCost(true, movingFrames, renderer);
-  }
-  const std::string video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
-  SDL_Quit();
-  if (still < 0 || moving <= 0) {
-    state.SkipWithError("no window");
-    return;
-  }
-  state.SetLabel(video + " video, " + renderer + " renderer");
-  state.counters["still_cpu_ms_per_s"] = still;
-  state.counters["animating_cpu_ms_per_s"] = moving;
-  state.counters["still_percent_of_animating"] = 100 * still / moving;
-  state.counters["animating_frames_drawn"] = static_cast<double>(movingFrames);
-  state.counters["still_frames_drawn"] = static_cast<double>(stillFrames);
+Span measure(app::WindowRunner& window) {
+  const long frames = window.framesDrawn();
+  const double before = bench::processCpuMs();
+  window.run(kSeconds);
+  return {window.framesDrawn() - frames, (bench::processCpuMs() - before) / kSeconds};
 }
-BENCHMARK(BM_WindowStillVsAnimating)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+  bench::OwnDisplay display;
+  if (!std::getenv("DISPLAY")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::printf("idle: %s\n", SDL_GetError());
+    return 0;
+  }
+  char pattern[] = "/tmp/roomescape-idle-XXXXXX";
+  const std::string data = mkdtemp(pattern) ? pattern : "";
+  Span pulsing, title, room, animating;
+  std::string renderer, problem;
+  {
+    stage::Stage stage;
+    device::DeviceOptions options;  // silent, links only recorded
+    options.dataFolder = data;
+    std::unique_ptr<device::Device> device = device::makeDevice(stage, options);
+    auto root = app::makeGameRoot(*device, stage, "http://127.0.0.1:9/");
+    auto* shell = dynamic_cast<shell::Mainclass*>(root.get());
+    stage.setRoot(root);
+    app::WindowRunner window(stage, *device);
+    if (!shell || !window.open(problem)) {
+      if (problem.empty()) problem = "no shell";
+    } else {
+      renderer = window.rendererName();
+      window.run(4);  // the preloader counts real frames, then the title page settles
+      pulsing = measure(window);
+      tap(stage, "gamesPanel_mc.close_mc");
+      window.run(1);  // the panel slides away
+      title = measure(window);
+      shell->levelSelected("levl2");
+      window.run(1.5);  // the room's start and its first view
+      room = measure(window);
+      if (stage::DisplayObject* view = stage.find("bgClip")) {
+        stage::TweenOptions sway;
+        sway.yoyo = true;
+        stage.tween(view->self(), stage::TweenProp::X, view->x + 40, 1000, sway);
+        window.run(0.3);
+        animating = measure(window);
+      } else {
+        problem = "no room shown";
+      }
+    }
+    stage.setRoot(nullptr);
+  }
+  const std::string video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
+  SDL_Quit();
+  std::error_code ignored;
+  if (!data.empty()) std::filesystem::remove_all(data, ignored);
+  if (!problem.empty()) {
+    std::printf("idle: %s\n", problem.c_str());
+    return 0;
+  }
+  std::printf("\nthe window still and animating, %s video, %s renderer, %.0f s each\n", video.c_str(), renderer.c_str(),
+              kSeconds);
+  std::printf("%-32s %8s %10s %14s\n", "", "frames", "CPU ms/s", "% animating");
+  auto row = [&](const char* what, const Span& s, bool still) {
+    std::printf("%-32s %8ld %10.2f %13.2f%%%s\n", what, s.frames, s.cpuMsPerS,
+                animating.cpuMsPerS > 0 ? 100 * s.cpuMsPerS / animating.cpuMsPerS : 0.0,
+                still && s.frames > 0 ? "  (a still game should draw none)" : "");
+  };
+  row("title page, arrows pulsing", pulsing, false);
+  row("title page, panel closed, still", title, true);
+  row("room 2 first view, still", room, true);
+  row("room 2 first view, swaying", animating, false);
+  return 0;
+}

@@ -21,8 +21,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
-    } else if (a == "--demo") {
-      o.demo = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--script") {
@@ -52,7 +50,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-  return "usage: roomescape [--headless] [--script FILE] [--demo] [--data DIR] [--seed N] [--content-server URL]\n"
+  return "usage: roomescape [--headless] [--script FILE] [--data DIR] [--seed N] [--content-server URL]\n"
          "                  [--sheets PREFIX]\n"
          "  (no --headless)   play in a window: mouse = touch, Esc = back, F11 or Alt+Enter = full screen,\n"
          "                    arrow keys tilt and S shakes where there is no tilt sensor, F12 = screenshot\n"
@@ -60,7 +58,6 @@ std::string usageText() {
          "                    standard input, one a line, each answered with one line\n"
          "  --script FILE     driver commands from FILE; in the window they run on the real clock\n"
          "                    (wait MS waits MS real milliseconds) and the game ends with the script\n"
-         "  --demo            show the stage demo scene instead of the game\n"
          "  --data DIR        folder of the progress store (default: the user's data folder)\n"
          "  --seed N          fixes every random draw\n"
          "  --content-server URL  where the downloadable rooms come from\n"

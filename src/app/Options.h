@@ -10,7 +10,6 @@ namespace app {
 // What the command line asks for.
 struct Options {
   bool headless = false;
-  bool demo = false;               // the runtime's demo scene instead of the game
   std::string script;              // driver commands from this file; headless and empty: standard input
   std::string dataFolder;          // empty: the user's data folder
   std::optional<uint64_t> seed;    // empty: from the time

@@ -30,6 +30,7 @@ class WindowRunner {
   long framesDrawn() const { return framesDrawn_; }
   SDL_Window* window() const { return window_; }
   const std::string& rendererName() const { return rendererName_; }
+  const Renderer* renderer() const { return renderer_.get(); }  // null until open
 
  private:
   double realMs() const;

@@ -6,10 +6,9 @@ using app::parseOptions;
 
 TEST(CommandLine, ReadsEveryFlag) {
   const auto p = parseOptions({"--headless", "--script", "w.script", "--data", "/tmp/d", "--seed", "42",
-                               "--content-server", "http://127.0.0.1:8080/", "--demo", "--sheets", "shots/room1"});
+                               "--content-server", "http://127.0.0.1:8080/", "--sheets", "shots/room1"});
   ASSERT_EQ(p.error, "");
   EXPECT_TRUE(p.options.headless);
-  EXPECT_TRUE(p.options.demo);
   EXPECT_EQ(p.options.script, "w.script");
   EXPECT_EQ(p.options.dataFolder, "/tmp/d");
   EXPECT_EQ(p.options.seed, 42u);

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/DemoScene.h"
+#include "support/DemoScene.h"
 #include "app/Driver.h"
 #include "device/Factories.h"
 #include "stage/Stage.h"

@@ -1,11 +1,11 @@
 #!/bin/sh
 # Runs a script headless on the demo and checks the exit status and the last answer.
-# Usage: expect_run.sh STATUS LAST_LINE GAME SCRIPT
+# Usage: expect_run.sh STATUS LAST_LINE GAME SCRIPT  (GAME: the demo program, stage_demo)
 set -u
 want_status=$1; want_last=$2; game=$3; script=$4
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-out=$("$game" --headless --demo --seed 1 --data "$data" --script "$script")
+out=$("$game" --headless --seed 1 --data "$data" --script "$script")
 status=$?
 last=$(printf '%s\n' "$out" | tail -n 1)
 echo "$out"

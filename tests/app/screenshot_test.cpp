@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/ContactSheet.h"
-#include "app/DemoScene.h"
+#include "support/DemoScene.h"
 #include "app/SoftwareCanvas.h"
 #include "device/Factories.h"
 #include "device/TempFolder.h"

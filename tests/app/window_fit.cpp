@@ -1,57 +1,19 @@
 // The window on a bare X server (Xvfb, no window manager): full screen on and off again, the
 // stage is always drawn at the size the X server gives the window.
 #include <SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "app/DemoScene.h"
+#include "support/DemoScene.h"
 #include "app/NativeWindow.h"
 #include "app/WindowRunner.h"
 #include "device/Factories.h"
 #include "stage/Stage.h"
+#include "support/OwnDisplay.h"
 
 namespace {
-
-// An X server of our own, on a display number it picks itself.
-class BareDisplay {
- public:
-  BareDisplay() {
-    if (access("/usr/bin/Xvfb", X_OK) != 0) return;
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const int quiet = open("/dev/null", O_WRONLY);  // its notes on display numbers in use
-      if (quiet >= 0) dup2(quiet, STDERR_FILENO);
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", std::to_string(fds[1]).c_str(), "-screen", "0", "1280x800x24",
-            "-nolisten", "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    char buf[16] = {};
-    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-    close(fds[0]);
-    if (n <= 0) return;
-    display_ = ":" + std::string(buf, buf + n - (buf[n - 1] == '\n' ? 1 : 0));
-  }
-  ~BareDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  const std::string& name() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 void pressF11() {
   for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -75,9 +37,8 @@ Sizes sizesOf(SDL_Window* window) {
 }
 
 TEST(WindowFit, FullScreenOnABareXServerAndBack) {
-  BareDisplay x;
-  if (x.name().empty()) GTEST_SKIP() << "no Xvfb";
-  setenv("DISPLAY", x.name().c_str(), 1);
+  bench::OwnDisplay x({1280, 800, false});
+  if (!x.ready()) GTEST_SKIP() << x.problem();
   unsetenv("WAYLAND_DISPLAY");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // A loaded machine can refuse the first connections to a server that has just come up.

@@ -11,6 +11,11 @@ int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 3;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
   const long budgetKb = (argc > 3 ? std::atol(argv[3]) : 24) * 1024;
+  const bench::OwnDisplay display(soak::soakDisplay());
+  if (!display.ready()) {
+    std::printf("window soak skipped: %s\n", display.problem().c_str());
+    return 77;
+  }
   const soak::Figures f = soak::soakWindow(seconds, rounds, 7);
   if (!f.error.empty()) {
     std::printf("window soak skipped: %s\n", f.error.c_str());

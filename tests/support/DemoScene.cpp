@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "support/DemoScene.h"
 
 #include "app/ValueText.h"
 #include "stage/Stage.h"
