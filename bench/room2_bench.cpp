@@ -1,11 +1,8 @@
 // Room 2: built with its first view shown; its walkthrough at top speed on the virtual clock; and
-// one frame of its busiest view (the main view, every prop and hotspot on it) through the stage's
-// update and software render, against a hand-written SDL loop drawing the same boxes and captions.
-#include <SDL.h>
-#include <SDL_ttf.h>
+// one frame of its busiest view through the stage's update and software render, against the floor
+// of the same frame's SDL calls replayed (the room 2 row of room_frames_bench, one frame repeated).
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +11,9 @@
 #include "app/TextCache.h"
 #include "levels/BuiltInLevels.h"
 #include "levels/level2/Level2.h"
+#include "support/BenchRooms.h"
+#include "support/DrawRecorder.h"
+#include "support/FrameTiming.h"
 
 namespace {
 
@@ -60,102 +60,51 @@ void BM_Room2Walkthrough(benchmark::State& state) {
 }
 BENCHMARK(BM_Room2Walkthrough)->Unit(benchmark::kMillisecond);
 
-// Room 2 on its main view after the start, with the first items in the bar.
-std::unique_ptr<enginetest::RoomFixture> busiestView() {
-  auto f = std::make_unique<enginetest::RoomFixture>(levels::level2::roomDef());
-  f->wait(200);
-  for (int item : {4, 5, 6, 7, 8}) f->room->addfun(item);
-  return f;
+// Room 2's busiest view, as room_frames_bench finds and measures it: the stage's update plus the
+// software render of a frame, against the floor of the same frame's SDL calls replayed.
+std::unique_ptr<enginetest::RoomFixture> busiestView(app::SoftwareCanvas& canvas, int& primitives) {
+  canvas.renderer()->texts().setNewPerFrame(app::TextCache::kNewPerFrameInARun);  // as the window draws
+  std::vector<std::string> problems;
+  for (const bench::RoomSource& source : bench::registeredRooms(problems))
+    if (source.level == 2) return bench::roomShowing(source, bench::busiestView(source, canvas, primitives));
+  return nullptr;
 }
 
 void BM_Room2BusiestFrame(benchmark::State& state) {
-  auto f = busiestView();
   app::SoftwareCanvas canvas;
-  if (!canvas.ready()) {
-    state.SkipWithError(canvas.problem().c_str());
+  int primitives = 0;
+  auto f = canvas.ready() ? busiestView(canvas, primitives) : nullptr;
+  if (!f) {
+    state.SkipWithError(canvas.ready() ? "no room 2" : canvas.problem().c_str());
     return;
   }
   for (auto _ : state) {
     f->stage.advance(stage::Stage::kFrameMs);
     canvas.draw(f->stage);
   }
+  state.counters["primitives"] = primitives;
 }
 BENCHMARK(BM_Room2BusiestFrame)->Unit(benchmark::kMicrosecond);
 
-struct Primitive {
-  SDL_Rect box;
-  Uint32 fill;
-  Uint8 alpha;
-  bool hasBox;
-  std::string caption;
-  int size;
-};
-
-void collect(const stage::DisplayObject& obj, double parentAlpha, std::vector<Primitive>& out) {
-  if (!obj.visible) return;
-  const double alpha = parentAlpha * obj.alpha;
-  const stage::Art& art = obj.currentArt();
-  const stage::Rect r = obj.stageMatrix().applyBounds(art.box);
-  SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
-  std::string caption = art.caption;
-  if (auto text = obj.field("text")) caption = *text;
-  if (art.hasBox() || !caption.empty())
-    out.push_back({box, art.fill, static_cast<Uint8>(255 * alpha * art.fillAlpha), art.hasBox(), caption,
-                   static_cast<int>(art.captionSize)});
-  for (const auto& c : obj.children()) collect(*c, alpha, out);
-}
-
-// The floor: the same boxes, outlines and captions, with the text made into textures once.
+// The floor: that frame's SDL calls, recorded as the game made them, replayed by a plain loop.
 void BM_Room2FloorFrame(benchmark::State& state) {
-  auto f = busiestView();
-  std::vector<Primitive> prims;
-  collect(*f->stage.root(), 1.0, prims);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  TTF_Init();
-  std::map<int, TTF_Font*> fonts;
-  struct Item {
-    Primitive p;
-    SDL_Texture* text = nullptr;
-    SDL_Rect at{};
-  };
-  std::vector<Item> items;
-  for (const Primitive& p : prims) {
-    Item it{p};
-    if (!p.caption.empty()) {
-      TTF_Font*& font = fonts[p.size];
-      if (!font) font = TTF_OpenFont(app::TextCache::kFontFile, p.size);
-      if (!font) continue;
-      SDL_Surface* ts = TTF_RenderUTF8_Blended(font, p.caption.c_str(), SDL_Color{16, 16, 16, 255});
-      it.text = SDL_CreateTextureFromSurface(r, ts);
-      it.at = {p.box.x + (p.box.w - ts->w) / 2, p.box.y + (p.box.h - ts->h) / 2, ts->w, ts->h};
-      SDL_FreeSurface(ts);
-    }
-    items.push_back(it);
+  app::SoftwareCanvas canvas;
+  int primitives = 0;
+  auto f = canvas.ready() ? busiestView(canvas, primitives) : nullptr;
+  if (!f) {
+    state.SkipWithError(canvas.ready() ? "no room 2" : canvas.problem().c_str());
+    return;
   }
-  state.counters["primitives"] = static_cast<double>(items.size());
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(r, 0x20, 0x24, 0x28, 255);
-    SDL_RenderClear(r);
-    for (const Item& it : items) {
-      if (it.p.hasBox) {
-        SDL_SetRenderDrawBlendMode(r, it.p.alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, (it.p.fill >> 16) & 0xFF, (it.p.fill >> 8) & 0xFF, it.p.fill & 0xFF, it.p.alpha);
-        SDL_RenderFillRect(r, &it.p.box);
-        SDL_SetRenderDrawColor(r, 0x30, 0x30, 0x30, 255);
-        SDL_RenderDrawRect(r, &it.p.box);
-      }
-      if (it.text) SDL_RenderCopy(r, it.text, nullptr, &it.at);
-    }
-    SDL_RenderPresent(r);
+  bench::Recording rec;
+  f->stage.advance(stage::Stage::kFrameMs);
+  canvas.draw(f->stage);
+  rec.stop();
+  if (rec.frames().empty()) {
+    state.SkipWithError("no frame recorded");
+    return;
   }
-  for (const Item& it : items)
-    if (it.text) SDL_DestroyTexture(it.text);
-  for (auto& [size, font] : fonts)
-    if (font) TTF_CloseFont(font);
-  TTF_Quit();
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surface);
+  for (auto _ : state) rec.frames().front().replay();
+  state.counters["primitives"] = rec.frames().front().primitives();
 }
 BENCHMARK(BM_Room2FloorFrame)->Unit(benchmark::kMicrosecond);
 

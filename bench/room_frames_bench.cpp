@@ -36,29 +36,9 @@ const engine::ViewDef* mainView(const engine::RoomDef& def) {
   return def.views.empty() ? nullptr : &def.views.front();
 }
 
-// The view with the most drawing calls, each view shown on a freshly started room.
-std::string busiestView(const bench::RoomSource& source, app::SoftwareCanvas& canvas, int& primitives) {
-  std::string best;
-  primitives = -1;
-  const auto probe = bench::startedRoom(source);
-  for (const engine::ViewDef& v : probe->room->def().views) {
-    auto f = bench::startedRoom(source);
-    f->room->showView(v.label);
-    f->wait(300);
-    const int n = bench::primitivesNow(*f, canvas);
-    if (n > primitives) {
-      primitives = n;
-      best = v.label;
-    }
-  }
-  return best;
-}
-
 Row steadyRow(const bench::RoomSource& source, const std::string& view, const std::string& what, app::SoftwareCanvas& canvas) {
   Row row{"room " + std::to_string(source.level), what, {}, -1};
-  auto f = bench::startedRoom(source);
-  if (!view.empty() && f->room->viewLabel() != view) f->room->showView(view);
-  f->wait(300);
+  auto f = bench::roomShowing(source, view);
   row.figures = bench::measureFrames(*f, canvas, kSteadyFrames, kRounds);
   return row;
 }
@@ -128,7 +108,7 @@ int main(int argc, char** argv) {
   for (const bench::RoomSource& source : rooms) {
     if (!wanted(source.level, "busiest view")) continue;
     int primitives = 0;
-    const std::string view = busiestView(source, canvas, primitives);
+    const std::string view = bench::busiestView(source, canvas, primitives);
     Row row = steadyRow(source, view, "busiest view " + view, canvas);
     if (const std::string script = walkthroughOf(source.level); !script.empty() && source.level < 10)
       row.residentMiB = bench::peakResidentMiB(GAME_BINARY, script);

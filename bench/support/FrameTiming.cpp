@@ -42,6 +42,28 @@ int primitivesNow(enginetest::RoomFixture& f, app::SoftwareCanvas& canvas) {
   return rec.frames().empty() ? 0 : rec.frames().front().primitives();
 }
 
+std::unique_ptr<enginetest::RoomFixture> roomShowing(const RoomSource& source, const std::string& view) {
+  auto f = startedRoom(source);
+  if (!view.empty() && f->room->viewLabel() != view) f->room->showView(view);
+  f->wait(300);
+  return f;
+}
+
+std::string busiestView(const RoomSource& source, app::SoftwareCanvas& canvas, int& primitives) {
+  std::string best;
+  primitives = -1;
+  const auto probe = startedRoom(source);
+  for (const engine::ViewDef& v : probe->room->def().views) {
+    auto f = roomShowing(source, v.label);
+    const int n = primitivesNow(*f, canvas);
+    if (n > primitives) {
+      primitives = n;
+      best = v.label;
+    }
+  }
+  return best;
+}
+
 FrameFigures measureFrames(enginetest::RoomFixture& f, app::SoftwareCanvas& canvas, int cycleFrames, int rounds) {
   FrameFigures out;
   for (int i = 0; i < cycleFrames; ++i) gameFrame(f, canvas);

@@ -27,6 +27,12 @@ FrameFigures measureFrames(enginetest::RoomFixture& f, app::SoftwareCanvas& canv
 // The drawing calls of one frame of the stage as it stands.
 int primitivesNow(enginetest::RoomFixture& f, app::SoftwareCanvas& canvas);
 
+// A room's busiest view: the one with the most drawing calls, each view shown on a freshly
+// started room. `primitives` gets its count.
+std::string busiestView(const RoomSource& source, app::SoftwareCanvas& canvas, int& primitives);
+// A started room showing `view` (empty: the one it starts on), its animations run on a moment.
+std::unique_ptr<enginetest::RoomFixture> roomShowing(const RoomSource& source, const std::string& view);
+
 double threadCpuUs();
 
 }  // namespace bench
