@@ -5,6 +5,17 @@
 
 namespace engine {
 
+namespace {
+
+// A frame whose fill is dark (a room in the dark) writes its caption light, so that it still reads.
+bool darkFill(const stage::Art& art) {
+  const double r = (art.fill >> 16) & 0xFF, g = (art.fill >> 8) & 0xFF, b = art.fill & 0xFF;
+  return art.fillAlpha > 0.5 && 0.299 * r + 0.587 * g + 0.114 * b < 90;
+}
+constexpr uint32_t kCaptionOnDark = 0xF2F2F2;
+
+}  // namespace
+
 Prop::Prop(std::shared_ptr<const Catalogue> catalogue, const PropDef& def)
     : stage::Clip(def.className, def.frameCount), catalogue_(std::move(catalogue)), def_(def) {
   art = def.art;
@@ -12,6 +23,7 @@ Prop::Prop(std::shared_ptr<const Catalogue> catalogue, const PropDef& def)
     stage::Art look = def.art;
     if (f - 1 < static_cast<int>(def.captions.size())) look.caption = def.captions[f - 1];
     if (f - 1 < static_cast<int>(def.fills.size())) look.fill = def.fills[f - 1];
+    if (darkFill(look) && look.captionColor == stage::Art{}.captionColor) look.captionColor = kCaptionOnDark;
     // What it holds lies in its middle; its name goes along its top, where nothing covers it.
     if (!def.children.empty()) look.captionAtTop = true;
     setFrameArt(f, look);

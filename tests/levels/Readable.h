@@ -3,6 +3,7 @@
 // Placeholder art checked from the display tree, as a player on a phone would read it: every
 // caption large enough, no caption under something drawn over it, every tap target large enough.
 
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <set>
@@ -33,6 +34,16 @@ inline bool internalWords(const std::string& caption) {
       R"(\b(bg|s|zoom)\d+\b|\b(hit[a-z]*|object|obj|pos|z|r|h|t)\d+\b|\bitem \d+\b|^\d+\s*[:.-]\s|\(seen\)|\bexamining\b|\bpanel \d+\b)",
       std::regex::icase);
   return std::regex_search(caption, internal);
+}
+
+inline double luma(uint32_t rgb) {
+  return 0.299 * ((rgb >> 16) & 0xFF) + 0.587 * ((rgb >> 8) & 0xFF) + 0.114 * (rgb & 0xFF);
+}
+
+// A caption drawn on its own box in a colour too close to the box's fill (dark on a dark room).
+inline bool faint(const stage::DisplayObject& o) {
+  const stage::Art& art = o.currentArt();
+  return art.hasBox() && art.fillAlpha > 0.5 && std::abs(luma(art.captionColor) - luma(art.fill)) < 80;
 }
 
 // What the object paints itself (not its children), in stage coordinates; empty when nothing.
@@ -88,6 +99,7 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
       const double least = glyphs(caption->text) <= kSubLabelChars ? kSubLabelPx : kCaptionPx;
       if (rule(kCaptionSize) && caption->size < least - 1e-9)
         faults += o->path() + " \"" + caption->text + "\" is " + std::to_string(int(caption->size)) + " px; ";
+      if (rule(kCaptionSize) && faint(*o)) faults += o->path() + " \"" + caption->text + "\" is faint on its fill; ";
       if (rule(kPlayersWords) && internalWords(caption->text))
         faults += o->path() + " \"" + caption->text + "\" is not in a player's words; ";
       const stage::Rect text{caption->area.x + 1, caption->area.y + 1, caption->area.w - 2, caption->area.h - 2};

@@ -42,6 +42,16 @@ TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
        [](stage::DisplayObject& v) { v.addChild(boxed("count", 0, 0, 40, 30, "x3", 16)); }, ""},
       {"a count smaller still", [](stage::DisplayObject& v) { v.addChild(boxed("count", 0, 0, 40, 30, "12", 12)); },
        "v.count \"12\" is 12 px; "},
+      {"dark words on a dark box",
+       [](stage::DisplayObject& v) { v.addChild(boxed("floor", 0, 0, 300, 100, "the floor - dark"))->art.fill = 0x2A2A3A; },
+       "v.floor \"the floor - dark\" is faint on its fill; "},
+      {"light words on a dark box",
+       [](stage::DisplayObject& v) {
+         auto floor = v.addChild(boxed("floor", 0, 0, 300, 100, "the floor - dark"));
+         floor->art.fill = 0x2A2A3A;
+         floor->art.captionColor = 0xF2F2F2;
+       },
+       ""},
       {"a caption shrunk by its parent's scale",
        [](stage::DisplayObject& v) {
          v.scaleY = 0.5;

@@ -35,7 +35,7 @@ using namespace leveltest;
 const std::vector<RoomCase>& rooms() {
   // Each room lists the rules its art does not meet yet; every other rule holds on every screen.
   static const std::vector<RoomCase> all = {
-      {"room 1", levels::level1::roomDef, {}, kCaptionCovered | kTargetSize},
+      {"room 1", levels::level1::roomDef, {}, 0},
       {"room 2", levels::level2::roomDef, {}, kAllRules},
       {"room 3", levels::level3::roomDef, {}, kPlayersWords | kTargetSize},
       {"room 4", levels::level4::roomDef, {}},

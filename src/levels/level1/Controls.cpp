@@ -23,12 +23,12 @@ constexpr double kHomeOutX = 561, kHomeOutY = 1600;
 constexpr double kHomeSlideMs = 700;
 
 ChildDef button(std::string name, double x, double y, double w, std::string caption) {
-  return boxAt(std::move(name), x, y, w, 56, colour::button, std::move(caption));
+  return boxAt(std::move(name), x, y, w, 80, colour::button, std::move(caption));
 }
 
 // Left of the bar, so that it never lies over an icon the pointer is on.
 ChildDef hoverTag() {
-  ChildDef tag = place("nameMc", "hoverTag", 1095, 430);
+  ChildDef tag = place("nameMc", "hoverTag", 1080, 430);
   tag.hidden = true;
   return tag;
 }
@@ -48,8 +48,8 @@ PropDef homeDialogClass() {
   p.className = "homeDialog";
   p.kind = "";
   p.art = box(0, 0, 500, 230, colour::panel, "Leave the room for the title page?");
-  p.children = {boxAt("yes_btn", 130, 170, 160, 56, colour::button, "yes"),
-                boxAt("no_btn", 370, 170, 160, 56, colour::button, "no")};
+  p.children = {boxAt("yes_btn", 130, 170, 160, 80, colour::button, "yes"),
+                boxAt("no_btn", 370, 170, 160, 80, colour::button, "no")};
   return p;
 }
 

@@ -29,12 +29,11 @@ PropDef fan() {
   std::vector<std::string> looks = {"exhaust fan - four screws in"};
   for (int f = 2; f <= 14; ++f) looks.push_back("exhaust fan - a screw turning out");
   looks.push_back("exhaust fan - off: the way out");
-  PropDef p = prop("bvcvbccopy2_1142", "ExitClip", 440, 340, colour::fixture, looks);
+  PropDef p = prop("bvcvbccopy2_1142", "ExitClip", kFanW, kFanH, colour::fixture, looks);
   p.children = {look.picture("outerBg", 0, 0, "the fan's blades", 0, 0, 200, 80)};
-  const double corner[4][2] = {{-150, -130}, {150, -130}, {-150, 130}, {150, 130}};
   for (int k = 1; k <= 4; ++k)
-    p.children.push_back(look.picture("screw" + std::to_string(k), corner[k - 1][0], corner[k - 1][1] + 34,
-                                 "screw " + std::to_string(k), 0, 0, 90, 24));
+    p.children.push_back(look.picture("screw" + std::to_string(k), kScrewAt[k - 1][0], kScrewAt[k - 1][1] + kScrewBelow,
+                                      "screw " + std::to_string(k), 0, 0, 90, 24));
   const Action back = hide("@bck_btn");
   on(p, 2, concat({{back}, screwsOut({2, 3, 4}, true), {step(3)}}));
   on(p, 3, concat({{back}, screwsOut({2, 3, 4}, true), {step(4)}}));

@@ -13,9 +13,20 @@ namespace levels::level1 {
 // things between kViewTop and kViewFloor.
 constexpr double kViewTop = 110, kViewFloor = 610;
 
+// The exhaust fan of "zs20" and its four screws, from its centre: the use target over each screw,
+// the screw (and, once it is out, its hole) just below the target, all clear of the fan's caption.
+constexpr double kFanX = 575, kFanY = 380, kFanW = 480, kFanH = 400;
+inline constexpr double kScrewAt[4][2] = {{-160, -110}, {160, -110}, {-160, 100}, {160, 100}};
+constexpr double kScrewBelow = 55;
+
+// The cupboards and the basket of the lit main view and their zoom views: a caption strip over one
+// row of parts.
+constexpr double kCabinetW = 280, kCabinetH = 140, kCabinetPartY = 20;
+
 namespace colour {
 using namespace common::colour;
 constexpr uint32_t dark = 0x2A2A3A;
+constexpr uint32_t lit = 0xF3E6BE;  // a dark corner once the lights are on
 }  // namespace colour
 
 // What the room calls its 19 items, in its pickups and its bar alike.
@@ -27,8 +38,8 @@ inline constexpr const char* kItemNames[] = {
 constexpr common::Look look = common::Look{}
                                   .withPickups("thing")
                                   .withItemNames(kItemNames)
-                                  .withItem({150, 44})
-                                  .withHotspot({210, 44})
+                                  .withItem({150, 80})
+                                  .withHotspot({210, 80})
                                   .withTitle({300, 40, 460, 40});
 
 }  // namespace levels::level1

@@ -12,16 +12,22 @@ using props::closedContainer;
 
 namespace {
 
-// The four pictures of the dark views: dark on frame 1, lit on frame 2.
+// The four pictures of the dark views: dark on frame 1, lit on frame 2, by their fill as well.
+PropDef darkPicture(std::string className, std::string kind, double w, double h, const std::string& place) {
+  PropDef p = prop(std::move(className), std::move(kind), w, h, colour::dark, {place + " - dark", place + " - lit"});
+  p.fills = {colour::dark, colour::lit};
+  return p;
+}
+
 PropDef cigarettePicture() {
-  PropDef p = prop("cxbcbzcv_1080", "StateCopy", 520, 300, colour::dark, {"the corner - dark", "the corner - lit"});
+  PropDef p = darkPicture("cxbcbzcv_1080", "StateCopy", 520, 300, "the corner");
   p.children = {look.itemChild(1, 0, 40)};
   on(p, 2, {when({is("temp1")}, {hide("thing1")})});
   return p;
 }
 
 PropDef dustbinView() {
-  PropDef p = prop("zs2Dark", "", 560, 360, colour::dark, {"the dustbin's corner - dark", "the dustbin's corner - lit"});
+  PropDef p = darkPicture("zs2Dark", "", 560, 360, "the dustbin's corner");
   p.children = {place("dustBin", "cxbzcbzxvczccopy_1084", 0, 30)};
   return p;
 }
@@ -46,23 +52,23 @@ PropDef dustbin() {
 }
 
 PropDef tissueStandView() {
-  PropDef p = prop("Symbol119_1086", "StateCopy", 520, 300, colour::dark, {"the tissue stand - dark", "the tissue stand - lit"});
+  PropDef p = darkPicture("Symbol119_1086", "StateCopy", 520, 300, "the tissue stand");
   p.children = {place("tissueStand", "tissueStandZoom", 0, 30)};
   on(p, 2, {hide("tissueStand.tissue1"), hide("tissueStand.tissue2")});
   return p;
 }
 
 PropDef tissueStandZoom() {
-  PropDef p = prop("tissueStandZoom", "", 400, 120, colour::fixture, {"tissue stand"});
-  p.children = {boxAt("tissue1", -100, 20, 150, 44, colour::item, "tissue: take"),
-                boxAt("tissue2", 100, 20, 150, 44, colour::item, "tissue: take")};
+  PropDef p = prop("tissueStandZoom", "", 400, 140, colour::fixture, {"tissue stand"});
+  p.children = {boxAt("tissue1", -100, 25, 150, 80, colour::item, "tissue: take"),
+                boxAt("tissue2", 100, 25, 150, 80, colour::item, "tissue: take")};
   return p;
 }
 
 PropDef floorView() {
-  PropDef p = prop("Symbol14_1089", "PickupHolder", 1000, 420, colour::dark, {"the floor - dark", "the floor - lit"});
+  PropDef p = darkPicture("Symbol14_1089", "PickupHolder", 1000, 420, "the floor");
   for (int k = 1; k <= 9; ++k)
-    p.children.push_back(boxAt("waste" + std::to_string(k), -440 + 110 * (k - 1), -120, 100, 44, colour::item,
+    p.children.push_back(boxAt("waste" + std::to_string(k), -440 + 110 * (k - 1), -120, 100, 80, colour::item,
                                "waste: take"));
   p.children.push_back(look.itemChild(4, 0, 60, 2, 2));
   p.children.push_back(look.picture("plungerShad", 0, 105, "the plunger's shadow", 2, 2));
@@ -75,8 +81,8 @@ PropDef bathtub() {
   PropDef p = prop("_24224copy4_1097", "UseTargetClip", 520, 300, colour::fixture,
                    {"bathtub - clogged", "bathtub - drained", "bathtub - scrubbing 1", "bathtub - scrubbing 2",
                     "bathtub - scrubbing 3", "bathtub - scrubbing 4", "bathtub - clean"});
-  p.children = {look.picture("b", -120, 60, "dirt", 0, 0), look.picture("duck", 120, 60, "a duck", 0, 0),
-                look.tapChild("puzHit1", 0, 110, "look under the tub", 7, 7)};
+  p.children = {look.picture("b", -120, 0, "dirt", 0, 0), look.picture("duck", 120, 0, "a duck", 0, 0),
+                look.tapChild("puzHit1", 0, 95, "look under the tub", 7, 7)};
   for (int f = 3; f <= 6; ++f) on(p, f, {hide("@bck_btn"), step(f + 1)});
   on(p, 7, {show("@bck_btn"), when({is("dummyVar42")}, {hide("b")}), set("d6"), click("puzHit1", {view("zs6")})});
   return p;
@@ -90,25 +96,25 @@ PropDef scissorDrawer() {
 }
 
 PropDef bladeCupboard() {
-  PropDef p = prop("hcvxvc_841", "ClosedContainer", 240, 110, colour::fixture,
+  PropDef p = prop("hcvxvc_841", "ClosedContainer", kCabinetW, kCabinetH, colour::fixture,
                    {"blade cupboard - locked", "blade cupboard - open"});
-  p.children = {look.tapChild("puzHit2", 0, 25, "the lock", 1, 1), look.itemChild(11, 0, 25, 2, 2)};
+  p.children = {look.tapChild("puzHit2", 0, kCabinetPartY, "the lock", 1, 1), look.itemChild(11, 0, kCabinetPartY, 2, 2)};
   return closedContainer(p, {"puzHit2", "zs11", 2, 11, {}, {}});
 }
 
 PropDef firstAidBox() {
-  PropDef p = prop("zcxzbcxc_852", "ClosedContainer", 240, 110, colour::fixture,
+  PropDef p = prop("zcxzbcxc_852", "ClosedContainer", kCabinetW, kCabinetH, colour::fixture,
                    {"first-aid box - locked", "first-aid box - open"});
-  p.children = {look.tapChild("puzHit4", 0, 25, "the lock", 1, 1), look.itemChild(16, 0, 25, 2, 2)};
+  p.children = {look.tapChild("puzHit4", 0, kCabinetPartY, "the lock", 1, 1), look.itemChild(16, 0, kCabinetPartY, 2, 2)};
   return closedContainer(p, {"puzHit4", "zs19", 2, 16, {}, {}});
 }
 
 PropDef basket() {
-  PropDef p = prop("xbcbvx_845", "ClickStepClip", 260, 110, colour::fixture,
+  PropDef p = prop("xbcbvx_845", "ClickStepClip", kCabinetW, kCabinetH, colour::fixture,
                    {"basket - full of cloths", "basket - one cloth moved", "basket - both cloths moved"});
-  p.children = {boxAt("cloth1", -62, 25, 116, 44, colour::tappable, "move a cloth", 1, 1),
-                boxAt("cloth2", 62, 25, 116, 44, colour::tappable, "move a cloth", 1, 2),
-                look.itemChild(15, 0, 25, 3, 3)};
+  p.children = {boxAt("cloth1", -68, kCabinetPartY, 128, 80, colour::tappable, "move a cloth", 1, 1),
+                boxAt("cloth2", 68, kCabinetPartY, 128, 80, colour::tappable, "move a cloth", 1, 2),
+                look.itemChild(15, 0, kCabinetPartY, 3, 3)};
   on(p, 2, {set("dummyVar19"), click("cloth2", {go(3)})});
   on(p, 3, {set("dummyVar20"), pickup(15)});
   return p;
@@ -139,8 +145,8 @@ PropDef leftDoor() {
 PropDef mirror() {
   PropDef p = prop("xbvvxvxvxv_1136", "UseTargetClip", 440, 300, colour::fixture,
                    {"mirror - steamed over", "mirror - shampoo on", "mirror - the towel wipes", "mirror - a clue shows"});
-  p.children = {look.picture("shampoo", -100, 60, "shampoo", 2, 4), look.picture("towel", 100, 60, "towel", 3, 4),
-                look.tapChild("puzHit4", 0, 115, "read the clue", 4, 4)};
+  p.children = {look.picture("shampoo", -100, 0, "shampoo", 2, 4), look.picture("towel", 100, 0, "towel", 3, 4),
+                look.tapChild("puzHit4", 0, 95, "read the clue", 4, 4)};
   on(p, 2, {set("d17"), when({isnt("dummyVar18")}, {later(300, {hide("shampoo"), set("dummyVar18")})}),
             when({is("dummyVar18")}, {hide("shampoo")})});
   on(p, 3, {step(4)});
@@ -153,7 +159,7 @@ PropDef bidet() {
   PropDef p = prop("sdfasfaesf_920", "UseTargetClip", 360, 240, colour::fixture,
                    {"model bidet - tap to turn it", "model bidet - turned", "model bidet - the tweezers pull",
                     "model bidet - a cloth inside"});
-  p.children = {boxAt("bidet1", 0, 40, 170, 44, colour::target, "its drain: use item"), look.itemChild(10, 0, 95, 4, 4)};
+  p.children = {boxAt("bidet1", 0, -20, 170, 80, colour::target, "its drain: use item"), look.itemChild(10, 0, 70, 4, 4)};
   on(p, 3, {later(300, {when({isnt("temp10")}, {go(4)})})});
   on(p, 4, {pickup(10)});
   return p;
@@ -214,7 +220,7 @@ PropDef soapPanel() {
                 boxAt("title", -90, -245, 520, 34, colour::panel, "soap, the brush on it", 2, 2),
                 boxAt("title", -90, -245, 520, 34, colour::panel, "soap - the brush is soapy", 3, 3),
                 boxAt("soap", 0, -40, 260, 80, colour::target, "soap: use item"),
-                boxAt("soapyBrush", 0, 80, 220, 50, colour::tappable, "rub the brush", 2, 3),
+                boxAt("soapyBrush", 0, 80, 220, 80, colour::tappable, "rub the brush", 2, 3),
                 look.itemChild(7, 0, 170, 3, 3)};
   return p;
 }

@@ -17,7 +17,7 @@ Action litHotspot(const std::string& name, const std::string& label) {
 }
 
 ChildDef litSpot(std::string name, double x, double y, std::string caption) {
-  return boxAt(std::move(name), x, y, 200, 44, colour::hotspot, std::move(caption), 2, 2);
+  return boxAt(std::move(name), x, y, 200, 80, colour::hotspot, std::move(caption), 2, 2);
 }
 
 // Dark on frame 1, lit on frame 2: the room shows which by its fill, not only by its heading.
@@ -48,26 +48,28 @@ PropDef dustBinPicture() {
 PropDef view1() {
   PropDef p = scene("cbcxvnxcbvxv_832");
   p.children = headings("bathroom");
-  p.children.push_back(place("dustBin", "dustBinPic", 150, 300));
-  p.children.push_back(place("tissueStand", "tissueStandPic", 420, 300));
+  // Rows from the top: the dark hotspots (the view's own), the lit ones, what stands by the wall,
+  // what lies on the floor, the shelf row, and the cupboards down to the banner.
+  p.children.push_back(place("dustBin", "dustBinPic", 150, 330));
+  p.children.push_back(place("tissueStand", "tissueStandPic", 420, 330));
   for (int k = 1; k <= 9; ++k)
-    p.children.push_back(look.picture("waste" + std::to_string(k), 100 + 92 * (k - 1), 380, "waste", 0, 0, 84, 30));
-  ChildDef s1 = place("s1", "s1Pic", 150, 470, 2, 2);
+    p.children.push_back(look.picture("waste" + std::to_string(k), 100 + 92 * (k - 1), 400, "waste", 0, 0, 84, 30));
+  ChildDef s1 = place("s1", "s1Pic", 150, 490, 2, 2);
   p.children.push_back(s1);
-  p.children.push_back(look.picture("shad", 400, 470, "a shadow", 2, 2));
-  p.children.push_back(look.picture("plunger", 600, 460, "plunger", 2, 2));
-  p.children.push_back(look.picture("plungerShad", 600, 495, "its shadow", 2, 2, 130, 24));
-  p.children.push_back(look.picture("soap", 760, 460, "soap", 2, 2));
-  p.children.push_back(look.picture("soapShad", 760, 495, "its shadow", 2, 2, 130, 24));
-  p.children.push_back(look.picture("brush", 920, 460, "brush", 2, 2));
-  p.children.push_back(look.picture("brushShad", 920, 495, "its shadow", 2, 2, 130, 24));
-  p.children.push_back(place("bladeCupboard", "hcvxvc_841", 180, 575, 2, 2));
-  p.children.push_back(place("firstAidBox", "zcxzbcxc_852", 450, 575, 2, 2));
-  p.children.push_back(place("basket", "xbcbvx_845", 760, 575, 2, 2));
-  p.children.push_back(litSpot("bg1_hit4", 170, 215, "look at the basket"));
-  p.children.push_back(litSpot("bg1_hit5", 400, 215, "look at the first-aid box"));
-  p.children.push_back(litSpot("bg1_hit6", 630, 215, "look at the blade cupboard"));
-  p.children.push_back(litSpot("bg1_hit7", 860, 215, "look at the soap dish"));
+  p.children.push_back(look.picture("shad", 400, 490, "a shadow", 2, 2));
+  p.children.push_back(look.picture("plunger", 600, 470, "plunger", 2, 2));
+  p.children.push_back(look.picture("plungerShad", 600, 510, "its shadow", 2, 2, 130, 30));
+  p.children.push_back(look.picture("soap", 760, 470, "soap", 2, 2));
+  p.children.push_back(look.picture("soapShad", 760, 510, "its shadow", 2, 2, 130, 30));
+  p.children.push_back(look.picture("brush", 920, 470, "brush", 2, 2));
+  p.children.push_back(look.picture("brushShad", 920, 510, "its shadow", 2, 2, 130, 30));
+  p.children.push_back(place("bladeCupboard", "hcvxvc_841", 170, 630, 2, 2));
+  p.children.push_back(place("firstAidBox", "zcxzbcxc_852", 460, 630, 2, 2));
+  p.children.push_back(place("basket", "xbcbvx_845", 750, 630, 2, 2));
+  p.children.push_back(litSpot("bg1_hit4", 170, 240, "look at the basket"));
+  p.children.push_back(litSpot("bg1_hit5", 400, 240, "look at the first-aid box"));
+  p.children.push_back(litSpot("bg1_hit6", 630, 240, "look at the blade cupboard"));
+  p.children.push_back(litSpot("bg1_hit7", 860, 240, "look at the soap dish"));
 
   Actions lit = {pickupAt("s1.thing9", 9), hide("shad"),
                  when({is("d2")}, {goTo("dustBin", 4)}), when({is("d3")}, {goTo("dustBin", 5)}),
@@ -87,28 +89,28 @@ PropDef view1() {
 }
 
 PropDef s1Picture() {
-  PropDef p = prop("s1Pic", "", 200, 70, colour::picture, {"shelf"});
-  p.children = {look.itemChild(9, 0, 0)};
+  PropDef p = prop("s1Pic", "", 200, 120, colour::picture, {"shelf"});
+  p.children = {look.itemChild(9, 0, 15)};
   return p;
 }
 
 PropDef view2() {
   PropDef p = scene("dsafdsadsacopy_1036");
   p.children = headings("bathroom, far side");
-  p.children.push_back(look.picture("cigeratte", 380, 430, "cigarette"));
+  p.children.push_back(look.picture("cigeratte", 380, 490, "cigarette"));
   const char* spots[] = {"look at the bathtub", "look at the exhaust fan", "look at the cupboard",
                          "look at the mirror", "look at the drawer", "look at the foot mat"};
   for (int n = 2; n <= 7; ++n)
-    p.children.push_back(boxAt("bg2_hit" + std::to_string(n), 110 + 186 * (n - 2), 215, 180, 44, colour::hotspot,
+    p.children.push_back(boxAt("bg2_hit" + std::to_string(n), 110 + 186 * (n - 2), 240, 180, 80, colour::hotspot,
                                spots[n - 2], 2, 2));
-  p.children.push_back(place("bathTub", "_24224copy_1045", 150, 310, 2, 2));
-  p.children.push_back(place("scissorDraw", "zxcxbzccopy_1038", 380, 310, 2, 2));
-  p.children.push_back(place("mirror", "xbvvxvxvxvcopy_1050", 610, 310, 2, 2));
-  p.children.push_back(place("shampooCupboard", "shampooCupboardTwin", 880, 310, 2, 2));
-  p.children.push_back(place("exhaustFan", "fanPicture", 150, 430, 2, 2));
-  p.children.push_back(look.picture("footMat", 610, 430, "foot mat", 2, 2));
-  p.children.push_back(place("thing20", "thing20Pic", 860, 430, 2, 2));
-  p.children.push_back(look.picture("thing32", 150, 520, "water in the tub", 2, 2, 180, 34));
+  p.children.push_back(place("bathTub", "_24224copy_1045", 150, 370, 2, 2));
+  p.children.push_back(place("scissorDraw", "zxcxbzccopy_1038", 390, 370, 2, 2));
+  p.children.push_back(place("mirror", "xbvvxvxvxvcopy_1050", 630, 370, 2, 2));
+  p.children.push_back(place("shampooCupboard", "shampooCupboardTwin", 900, 370, 2, 2));
+  p.children.push_back(place("exhaustFan", "fanPicture", 150, 490, 2, 2));
+  p.children.push_back(look.picture("footMat", 630, 490, "foot mat", 2, 2));
+  p.children.push_back(place("thing20", "thing20Pic", 900, 490, 2, 2));
+  p.children.push_back(look.picture("thing32", 150, 570, "water in the tub", 2, 2, 180, 34));
   on(p, 1, {when({is("temp1")}, {hide("cigeratte")})});
   Actions lit = {hold()};
   const std::pair<int, const char*> zooms[] = {{2, "zs5"}, {3, "zs20"}, {4, "zs13"}, {5, "zs15"}, {6, "zs8"}, {7, "zs12"}};
@@ -127,34 +129,34 @@ PropDef view2() {
 
 // The twins of main view 2: pictures of the zoom views' props that follow the flags.
 std::vector<PropDef> twins() {
-  PropDef tub = prop("_24224copy_1045", "StateCopy", 200, 70, colour::fixture,
+  PropDef tub = prop("_24224copy_1045", "StateCopy", 220, 90, colour::fixture,
                      {"bathtub - clogged", "bathtub - plunged", "bathtub - scrubbing", "bathtub - scrubbing",
                       "bathtub - scrubbing", "bathtub - scrubbing", "bathtub - clean"});
-  tub.children = {look.picture("b", 0, 22, "dirt", 0, 0, 90, 22)};
+  tub.children = {look.picture("b", 0, 22, "dirt", 0, 0, 90, 30)};
   on(tub, 7, {when({is("dummyVar42")}, {hide("b")})});
 
-  PropDef drawer = prop("zxcxbzccopy_1038", "StateCopy", 200, 70, colour::fixture, {"drawer - shut", "drawer - open"});
-  drawer.children = {look.picture("tweezer", 0, 20, "tweezers", 2, 2, 100, 24)};
+  PropDef drawer = prop("zxcxbzccopy_1038", "StateCopy", 220, 90, colour::fixture, {"drawer - shut", "drawer - open"});
+  drawer.children = {look.picture("tweezer", 0, 22, "tweezers", 2, 2, 110, 30)};
   on(drawer, 2, {when({is("temp8")}, {hide("tweezer")})});
 
-  PropDef right = prop("uiopvhpcopy_1060", "StateCopy", 110, 70, colour::fixture, {"right door - shut", "right door - open"});
-  right.children = {look.picture("shampoo", 0, 20, "shampoo", 2, 2, 90, 24)};
+  PropDef right = prop("uiopvhpcopy_1060", "StateCopy", 120, 110, colour::fixture, {"right door - shut", "right door - open"});
+  right.children = {look.picture("shampoo", 0, 32, "shampoo", 2, 2, 100, 30)};
   on(right, 2, {when({is("temp14")}, {hide("shampoo")})});
 
-  PropDef left = prop("bxcxzxccopy_1065", "StateCopy", 110, 70, colour::fixture,
+  PropDef left = prop("bxcxzxccopy_1065", "StateCopy", 120, 110, colour::fixture,
                       {"left door - shut", "left door - turning", "left door - open"});
-  left.children = {look.picture("manicureKit", 0, 20, "manicure kit", 3, 3, 100, 24)};
+  left.children = {look.picture("manicureKit", 0, 32, "manicure kit", 3, 3, 110, 30)};
   on(left, 3, {when({is("temp18")}, {hide("manicureKit")})});
 
-  PropDef mirror = prop("xbvvxvxvxvcopy_1050", "StateCopy", 200, 70, colour::fixture,
+  PropDef mirror = prop("xbvvxvxvxvcopy_1050", "StateCopy", 240, 160, colour::fixture,
                         {"mirror", "mirror - shampooed", "mirror - wiping", "mirror - clue shows"});
-  mirror.children = {look.picture("shampoo", -50, 20, "shampoo", 2, 2, 80, 24), look.picture("towel", 50, 20, "towel", 3, 4, 80, 24),
-                     look.tapChild("puzHit4", 0, 55, "read the clue", 4, 4)};
+  mirror.children = {look.picture("shampoo", -55, -25, "shampoo", 2, 2, 100, 30),
+                     look.picture("towel", 55, -25, "towel", 3, 4, 100, 30), look.tapChild("puzHit4", 0, 35, "read the clue", 4, 4)};
   on(mirror, 2, {when({is("d17")}, {hide("shampoo")})});
   on(mirror, 4, {hide("towel"), click("puzHit4", {view("zs16")})});
 
-  PropDef cupboard = prop("shampooCupboardTwin", "", 250, 90, colour::fixture, {"shampoo cupboard"});
-  cupboard.children = {place("rightDoor", "uiopvhpcopy_1060", 62, 0), place("leftDoor", "bxcxzxccopy_1065", -62, 0)};
+  PropDef cupboard = prop("shampooCupboardTwin", "", 270, 150, colour::fixture, {"shampoo cupboard"});
+  cupboard.children = {place("rightDoor", "uiopvhpcopy_1060", 66, 14), place("leftDoor", "bxcxzxccopy_1065", -66, 14)};
 
   PropDef fan = prop("fanPicture", "", 200, 60, colour::picture, {"exhaust fan - closed"});
   return {tub, drawer, right, left, mirror, cupboard, fan};

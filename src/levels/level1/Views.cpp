@@ -157,17 +157,17 @@ void addViews(RoomDef& room) {
                             {when({is("d13")}, {goTo("firstAidBox", 2)})}));
   room.views.push_back(zoom("zs19", "bg1", "the lock on the first-aid box", {}, {call("firstAidLock")}));
 
-  std::vector<ChildDef> fan = {place("exhaustFan", "bvcvbccopy2_1142", 575, 360)};
+  std::vector<ChildDef> fan = {place("exhaustFan", "bvcvbccopy2_1142", kFanX, kFanY)};
   Actions fanSteps;
-  const double corner[4][2] = {{-150, -130}, {150, -130}, {-150, 130}, {150, 130}};
   for (int k = 1; k <= 4; ++k) {
     const std::string n = std::to_string(k);
-    fan.push_back(look.picture("hole" + n, 575 + corner[k - 1][0], 360 + corner[k - 1][1] + 60, "hole " + n, 0, 0, 90, 30));
+    fan.push_back(look.picture("hole" + n, kFanX + kScrewAt[k - 1][0], kFanY + kScrewAt[k - 1][1] + kScrewBelow,
+                               "hole " + n, 0, 0, 90, 30));
     fanSteps.push_back(hide("hole" + n));
   }
   for (int k = 1; k <= 4; ++k) {
     const std::string n = std::to_string(k);
-    fan.push_back(boxAt("screwHit" + n, 575 + corner[k - 1][0], 360 + corner[k - 1][1], 120, 44, colour::target,
+    fan.push_back(boxAt("screwHit" + n, kFanX + kScrewAt[k - 1][0], kFanY + kScrewAt[k - 1][1], 130, 80, colour::target,
                         "screw " + n + ": use item"));
     fanSteps.push_back(useTargetAt("screwHit" + n, k));
   }
