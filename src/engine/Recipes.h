@@ -164,6 +164,17 @@ inline Actions cleanup(std::string trigger, std::string guard, std::vector<int> 
 }
 
 // Flag names with a number range: names("n", 1, 23) = n1..n23.
+// A puzzle of `kind` whose `count` parts are named prefix+k, each of `frames` frames.
+inline PuzzleDef puzzleOf(std::string kind, std::string className, std::string prefix, int count, int frames = 3) {
+  PuzzleDef p;
+  p.className = std::move(className);
+  p.kind = std::move(kind);
+  p.prefix = std::move(prefix);
+  p.count = count;
+  p.frames = frames;
+  return p;
+}
+
 inline std::vector<std::string> names(const std::string& prefix, int first, int last) {
   std::vector<std::string> out;
   for (int i = first; i <= last; ++i) out.push_back(prefix + std::to_string(i));

@@ -58,22 +58,12 @@ inline std::shared_ptr<engine::RoomDef> tinyPanorama() {
   props::tapStep(clue, 1, "zs1", {"tapped"}, 2);
   r->props = {picture, clue};
 
-  PuzzleDef dials;
-  dials.className = "dials";
-  dials.kind = "DialLock";
-  dials.prefix = "s";
-  dials.count = 2;
-  dials.frames = 4;
+  PuzzleDef dials = puzzleOf("DialLock", "dials", "s", 2, 4);
   dials.target = {2, 3};
   dials.armDelayMs = 100;
   dials.staysSolved = true;
   dials.onSuccess = {set("open3")};
-  PuzzleDef tiles;
-  tiles.className = "tiles";
-  tiles.kind = "SwapPuzzle";
-  tiles.prefix = "s";
-  tiles.count = 3;
-  tiles.frames = 3;
+  PuzzleDef tiles = puzzleOf("SwapPuzzle", "tiles", "s", 3, 3);
   tiles.target = {3, 2, 1};
   tiles.staysSolved = true;
   tiles.params = {{"randomLo", 1}, {"randomHi", 3}, {"glow", 1}, {"armAtOnce", 1}};

@@ -46,4 +46,25 @@ inline std::string unreachable(enginetest::RoomFixture& f, stage::DisplayObject&
   return faults;
 }
 
+// Each of the room's panels opened from its item's icon, handed to `look` with its name for a
+// message, closed, and its item spent, so that the next item's icon takes slot 1.
+inline void eachPanel(enginetest::RoomFixture& f,
+                      const std::function<void(stage::DisplayObject& panel, const std::string& name)>& look,
+                      double closeMs = 600) {
+  const engine::EngineVariant& e = f.room->def().engine;
+  for (const engine::PanelDef& p : f.room->def().panels) {
+    const std::string n = std::to_string(p.number);
+    const std::string panel = "bgClip." + e.panelPrefix + n + e.panelSuffix;
+    f.room->addfun(p.item);
+    ASSERT_EQ(f.tap("bgClip." + e.bar + "." + e.iconPrefix + std::to_string(p.item)), "") << panel;
+    f.wait(600);
+    stage::DisplayObject* open = f.find(panel);
+    ASSERT_NE(open, nullptr) << panel;
+    look(*open, "panel " + n);
+    ASSERT_EQ(f.tap(panel + "." + (e.closeName.empty() ? e.closePrefix + n : e.closeName)), "") << panel;
+    f.wait(closeMs);
+    f.room->consume(p.item);
+  }
+}
+
 }  // namespace leveltest

@@ -4,21 +4,13 @@
 
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
-#include "engine/ScriptPlayer.h"
+#include "engine/RoomFixture.h"
 #include "levels/level1/Level1.h"
 #include "stage/TextField.h"
 
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level1, WalkthroughPlaysToTheEscape) {
-  RoomFixture f(levels::level1::roomDef());
-  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level1.script"), "");
-  EXPECT_EQ(f.shell->scoreCalls, 1);
-  EXPECT_EQ(f.shell->incCalls, 1);
-  EXPECT_EQ(f.shell->counterStarts, 1);
-}
 
 // Room 1 started (it starts at once), with what a test needs at hand.
 struct Room1 : RoomFixture {

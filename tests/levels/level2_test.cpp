@@ -2,33 +2,10 @@
 
 #include <functional>
 
-#include "engine/ScriptPlayer.h"
+#include "engine/RoomFixture.h"
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
 #include "levels/level2/Level2.h"
-
-namespace {
-
-using enginetest::RoomFixture;
-
-TEST(Level2, WalkthroughPlaysToTheEscape) {
-  RoomFixture f(levels::level2::roomDef());
-  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level2.script"), "");
-  EXPECT_EQ(f.shell->scoreCalls, 1);
-  EXPECT_EQ(f.shell->incCalls, 1);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(Level2, OtherOrdersReachTheSameEnd) {
-  enginetest::RoomFixture f(levels::level2::roomDef());
-  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level2_orders.script"), "");
-  EXPECT_EQ(f.shell->pages, std::vector<std::string>{"escapepage"});
-}
-
-}  // namespace
 
 namespace {
 

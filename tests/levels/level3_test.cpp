@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/ScriptPlayer.h"
+#include "engine/RoomFixture.h"
 #include "levels/BuiltInLevels.h"
 #include "levels/level3/Level3.h"
 #include "shell/ShellFixture.h"
@@ -10,19 +10,6 @@
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level3, WalkthroughPlaysToTheEscape) {
-  RoomFixture f(levels::level3::roomDef());
-  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level3.script"), "");
-  EXPECT_EQ(f.shell->scoreCalls, 1);
-  EXPECT_EQ(f.shell->incCalls, 1);
-}
-
-TEST(Level3, OtherOrderPlaysToTheEscape) {
-  RoomFixture f(levels::level3::roomDef());
-  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level3_alt.script"), "");
-  EXPECT_EQ(f.shell->scoreCalls, 1);
-}
 
 // Room 3 started, with what a test needs at hand.
 struct Room3 : RoomFixture {

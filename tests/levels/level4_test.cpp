@@ -1,10 +1,10 @@
-// Room 4: its walkthroughs, the boxes that hold one brush among them, the symbol lock read before
+// Room 4: the boxes that hold one brush among them, the symbol lock read before
 // every clue is found, the door, and the layout of every view and panel.
 
 #include <gtest/gtest.h>
 
 #include "engine/Recipes.h"
-#include "engine/ScriptPlayer.h"
+#include "engine/RoomFixture.h"
 #include "levels/Reachable.h"
 #include "levels/Readable.h"
 #include "levels/level4/Level4.h"
@@ -12,19 +12,6 @@
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level4, WalkthroughPlaysToTheEscape) {
-  RoomFixture f(levels::level4::roomDef());
-  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level4.script"), "");
-  EXPECT_EQ(f.shell->scoreCalls, 1);
-  EXPECT_EQ(f.shell->incCalls, 1);
-}
-
-TEST(Level4, OtherOrdersPlayToTheEscape) {
-  RoomFixture f(levels::level4::roomDef());
-  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level4_orders.script"), "");
-  EXPECT_EQ(f.shell->scoreCalls, 1);
-}
 
 // Room 4 started, with what a test needs at hand.
 struct Room4 : RoomFixture {
@@ -159,26 +146,18 @@ TEST(Level4Layout, EveryArmedChildIsReachableAtItsCentreAndReadable) {
     }
     f.room->showView("bg1");
     f.wait(200);
-    for (const engine::PanelDef& p : f.room->def().panels) {
-      const std::string n = std::to_string(p.number);
-      f.room->addfun(p.item);
-      ASSERT_EQ(f.tap("bgClip.inventory.obj" + std::to_string(p.item)), "");
-      f.wait(600);
-      stage::DisplayObject& panel = *f.find("bgClip.panel" + n + "_mc");
+    leveltest::eachPanel(f, [&](stage::DisplayObject& panel, const std::string& name) {
       // The panel's prop on each of its frames (a timed frame may have moved on by the check).
       for (const auto& child : panel.children()) {
         auto* prop = dynamic_cast<stage::Clip*>(child.get());
         for (int frame = 1; prop && frame <= prop->totalFrames(); ++frame) {
           prop->gotoAndStop(frame);
           f.wait(350);
-          EXPECT_EQ(leveltest::unreachable(f, panel), "") << "panel " << n << ", frame " << frame;
-          EXPECT_EQ(leveltest::unreadable(panel, panels), "") << "panel " << n << ", frame " << frame;
+          EXPECT_EQ(leveltest::unreachable(f, panel), "") << name << ", frame " << frame;
+          EXPECT_EQ(leveltest::unreadable(panel, panels), "") << name << ", frame " << frame;
         }
       }
-      ASSERT_EQ(f.tap("bgClip.panel" + n + "_mc.close" + n), "");
-      f.wait(600);
-      f.room->consume(p.item);  // the next item's icon takes slot 1
-    }
+    });
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Recipes.h"
-#include "engine/ScriptPlayer.h"
+#include "engine/RoomFixture.h"
 #include "levels/BuiltInLevels.h"
 #include "levels/level5/Level5.h"
 #include "levels/Reachable.h"
@@ -10,19 +10,6 @@
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level5, WalkthroughPlaysToTheEscape) {
-  RoomFixture f(levels::level5::roomDef());
-  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level5.script"), "");
-  EXPECT_EQ(f.shell->scoreCalls, 1);
-  EXPECT_EQ(f.shell->incCalls, 1);
-}
-
-TEST(Level5, OtherOrdersPlayToTheEscape) {
-  RoomFixture f(levels::level5::roomDef());
-  EXPECT_EQ(enginetest::playScript(f, ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/level5_orders.script"), "");
-  EXPECT_EQ(f.shell->scoreCalls, 1);
-}
 
 // Room 5 started, with what a test needs at hand.
 struct Room5 : RoomFixture {
@@ -77,16 +64,9 @@ TEST(Level5Layout, EveryArmedChildIsReachableAtItsCentre) {
     }
     f.room->showView("bg1");
     f.wait(200);
-    for (const engine::PanelDef& p : f.room->def().panels) {
-      const std::string n = std::to_string(p.number);
-      f.room->addfun(p.item);
-      ASSERT_EQ(f.tap("bgClip.inventory.obj" + std::to_string(p.item)), "");
-      f.wait(600);
-      EXPECT_EQ(leveltest::unreachable(f, *f.find("bgClip.panel" + n + "_mc")), "") << "panel " << n;
-      ASSERT_EQ(f.tap("bgClip.panel" + n + "_mc.close" + n), "");
-      f.wait(600);
-      f.room->consume(p.item);  // the next item's icon takes slot 1
-    }
+    leveltest::eachPanel(f, [&f](stage::DisplayObject& panel, const std::string& name) {
+      EXPECT_EQ(leveltest::unreachable(f, panel), "") << name;
+    });
   }
 }
 
@@ -178,7 +158,9 @@ TEST(Level5, StateCopiesCarryTheirModelsChildrenUnarmed) {
     stage::DisplayObject* child = f.find(c.child);
     ASSERT_NE(child, nullptr) << c.child;
     EXPECT_FALSE(child->handCursor) << c.child;
-    if (c.item) ASSERT_EQ(f.tap("bgClip.inventory.obj" + std::to_string(c.item)), "");
+    if (c.item) {
+      ASSERT_EQ(f.tap("bgClip.inventory.obj" + std::to_string(c.item)), "");
+    }
     ASSERT_EQ(f.tap(c.child), "");
     EXPECT_EQ(f.view(), c.view) << c.child;
     for (const char* unchanged : {"use5", "ph13"}) EXPECT_EQ(f.flag(unchanged), "false") << c.child;

@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include "engine/ScriptPlayer.h"
+#include "engine/RoomFixture.h"
 #include "levels/BuiltInLevels.h"
 #include "levels/Readable.h"
 #include "levels/level7/Level7.h"
@@ -14,16 +14,6 @@
 namespace {
 
 using enginetest::RoomFixture;
-
-TEST(Level7, WalkthroughsPlayToTheEscape) {
-  for (const char* script : {"level7", "level7_orders"}) {
-    RoomFixture f(levels::level7::roomDef());
-    EXPECT_EQ(enginetest::playScript(f, std::string(ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/") + script + ".script"),
-              "");
-    EXPECT_EQ(f.shell->scoreCalls, 1) << script;
-    EXPECT_EQ(f.shell->incCalls, 1) << script;
-  }
-}
 
 // Room 7 started, with what a test needs at hand.
 struct Room7 : RoomFixture {

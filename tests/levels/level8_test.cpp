@@ -214,16 +214,12 @@ TEST(Level8Layout, EveryArmedChildIsReachableAtItsCentre) {
     f.room->showView("bg4");
     EXPECT_EQ(leveltest::unreachable(f, *f.room, {}, backs), "") << "bg4";
     f.rebuild();
-    for (const engine::PanelDef& p : f.room->def().panels) {
-      f.room->addfun(p.item);
-      const std::string panel = "bgClip.panel" + std::to_string(p.number);
-      ASSERT_EQ(f.tap("bgClip.storagedevice.stobj" + std::to_string(p.item)), "");
-      f.wait(600);
-      EXPECT_EQ(leveltest::unreachable(f, *f.find(panel), {}, backs), "") << panel;
-      ASSERT_EQ(f.tap(panel + ".close1"), "");
-      f.wait(800);
-      f.room->consume(p.item);
-    }
+    leveltest::eachPanel(
+        f,
+        [&](stage::DisplayObject& panel, const std::string& name) {
+          EXPECT_EQ(leveltest::unreachable(f, panel, {}, backs), "") << name;
+        },
+        800);
   }
 }
 

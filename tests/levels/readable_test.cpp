@@ -19,6 +19,14 @@ stage::Ptr boxed(const std::string& name, double x, double y, double w, double h
   return o;
 }
 
+// A shelf captioned "shelf" with a cup at (x, y) of it.
+std::function<void(stage::DisplayObject&)> shelfWithCupAt(double x, double y) {
+  return [x, y](stage::DisplayObject& v) {
+    v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf"));
+    v.addChild(boxed("cup", x, y, 60, 40, ""));
+  };
+}
+
 // The check itself, on small trees: each case one fault, or none.
 TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
   struct Case {
@@ -58,18 +66,8 @@ TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
          v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf", 30));
        },
        "v.shelf \"shelf\" is 15 px; "},
-      {"an item lying on the caption",
-       [](stage::DisplayObject& v) {
-         v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf"));
-         v.addChild(boxed("cup", 120, 30, 60, 40, ""));
-       },
-       "v.shelf \"shelf\" is covered by v.cup; "},
-      {"an item beside the caption, on the box",
-       [](stage::DisplayObject& v) {
-         v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf"));
-         v.addChild(boxed("cup", 10, 10, 60, 40, ""));
-       },
-       ""},
+      {"an item lying on the caption", shelfWithCupAt(120, 30), "v.shelf \"shelf\" is covered by v.cup; "},
+      {"an item beside the caption, on the box", shelfWithCupAt(10, 10), ""},
       {"its own child button over it",
        [](stage::DisplayObject& v) {
          auto stand = v.addChild(boxed("stand", 0, 0, 300, 100, "tissue stand"));

@@ -16,12 +16,7 @@ using namespace engine;
 std::shared_ptr<RoomDef> roomWith(Actions onSuccess) {
   auto r = enginetest::tinyRoom();
   r->flags.insert(r->flags.end(), {"clue", "open", "fr3"});
-  PuzzleDef lock;
-  lock.className = "seq";
-  lock.kind = "SequenceLock";
-  lock.prefix = "s";
-  lock.count = 4;
-  lock.frames = 2;
+  PuzzleDef lock = puzzleOf("SequenceLock", "seq", "s", 4, 2);
   lock.precondition = "clue";
   lock.names = {{"holder", "puy"}};
   lock.params = {{"gate1", 1}, {"gate4", 1}};

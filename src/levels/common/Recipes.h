@@ -22,7 +22,4 @@ std::vector<T> concat(std::vector<T> first, const std::vector<T>& then) {
 // the item is spent, once (`guard`).
 engine::Actions showOrSpend(int item, const std::string& done, const std::string& guard);
 
-// A puzzle of `kind` whose `count` parts are named prefix+k, each of `frames` frames.
-engine::PuzzleDef puzzleOf(std::string kind, std::string className, std::string prefix, int count, int frames = 3);
-
 }  // namespace levels::common

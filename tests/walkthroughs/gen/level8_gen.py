@@ -7,63 +7,18 @@ player sees them, and writes every command it sent into the script. Rerun it whe
 layout changes:
     tests/walkthroughs/gen/level8_gen.py build/roomescape
 """
-import math, os, subprocess, sys, tempfile, textwrap
+import math, os, sys, textwrap
+
+import driver_run
 
 GAME = sys.argv[1] if len(sys.argv) > 1 else "build/roomescape"
-HERE = os.path.dirname(os.path.abspath(__file__))
 BAR = "bgClip.storagedevice"
 PIC = "bgClip.baseImage"
 
 
-class Run:
+class Run(driver_run.Run):
     def __init__(self, name, seed, header):
-        self.p = subprocess.Popen([GAME, "--headless", "--seed", str(seed), "--data", tempfile.mkdtemp()],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.name = name
-        self.lines = header.strip().splitlines()
-        for line in self.lines:
-            if line and not line.startswith("#"):
-                self.ask(line)
-
-    def ask(self, c):
-        self.p.stdin.write(c + "\n")
-        self.p.stdin.flush()
-        a = self.p.stdout.readline().strip()
-        if a.startswith("error") or a.startswith("expect failed"):
-            raise SystemExit(f"{self.name}: {c} -> {a}")
-        return a
-
-    def do(self, c):
-        self.lines.append(c)
-        return self.ask(c)
-
-    def note(self, text):
-        self.lines += ["", "# " + text]
-
-    def expect(self, what, value):
-        self.do(f"expect {what} = {value}")
-
-    def get(self, path):
-        return self.ask("get " + path)
-
-    def tap(self, path):
-        self.do("tap " + path)
-
-    def wait(self, ms):
-        self.do(f"wait {ms}")
-
-    def ad(self):
-        self.wait(1000)
-        if self.ask("device ads.showing") == "1":
-            self.tap("ads.close")
-
-    def zoom(self, n):
-        self.tap(f"bgClip.hit{n}")
-        self.wait(1100)
-
-    def out(self):
-        self.tap("bgClip.pback_btn")
-        self.wait(600)
+        super().__init__(GAME, name, header, seed, bar=BAR, icon="stobj", ad_wait=1000)
 
     def back(self):
         self.tap("bgClip.vback_btn")
@@ -71,17 +26,6 @@ class Run:
 
     def take(self, path):
         self.tap(path)
-
-    # The bar shows five slots a page; page to the item's slot, then tap its icon.
-    def select(self, item):
-        slot = int(self.get(f"{BAR}.stobj{item}.refid"))
-        page = (slot - 1) // 5
-        while True:
-            shown = int(self.get(f"{BAR}.scount1"))
-            if shown == page:
-                break
-            self.tap(f"{BAR}.next_inv" if shown < page else f"{BAR}.prev_inv")
-        self.tap(f"{BAR}.stobj{item}")
 
     def use(self, item, target):
         self.select(item)
@@ -94,13 +38,6 @@ class Run:
     def close_panel(self, n):
         self.tap(f"bgClip.panel{n}.close1")
         self.wait(800)
-
-    def dials(self, lock, frames, target):
-        for k, t in enumerate(target, 1):
-            now = int(self.get(f"{lock}.s{k}.frame"))
-            for _ in range((t - now) % frames):
-                self.tap(f"{lock}.s{k}")
-        self.ad()
 
     def swap(self, lock, target):
         dealt = [self.get(f"{lock}.s{j}.frame") for j in range(1, len(target) + 1)]
@@ -128,12 +65,6 @@ class Run:
             self.do(f"move {cx + 120 * math.sin(r):.1f} {cy - 120 * math.cos(r):.1f}")
         self.do(f"release {PIC}.rotation12.bigneedle")
         self.wait(600)
-
-    def finish(self):
-        self.p.stdin.close()
-        self.p.wait()
-        with open(os.path.join(HERE, "..", self.name + ".script"), "w") as f:
-            f.write("\n".join(self.lines) + "\n")
 
 
 def header(seed, why):
@@ -310,5 +241,5 @@ for name, seed, why in [("level8", 1, ""), ("level8_seed7", 7, " in another orde
     seconds, score = play(run, seed != 1)
     run.finish()
     if seed == 1:
-        with open(os.path.join(HERE, "..", "level8_stored.script"), "w") as f:
+        with open(os.path.join(driver_run.SCRIPTS, "level8_stored.script"), "w") as f:
             f.write(STORED.format(seconds=seconds, score=score))

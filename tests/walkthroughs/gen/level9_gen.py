@@ -7,72 +7,20 @@ seed; this plays one run and writes every command it gave into the script. Rerun
 room's layout changes:
     tests/walkthroughs/gen/level9_gen.py build/roomescape
 """
-import subprocess, sys, tempfile, os
+import sys
+
+import driver_run
 
 GAME = sys.argv[1] if len(sys.argv) > 1 else "build/roomescape"
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-class Run:
+class Run(driver_run.Run):
     def __init__(self, name, header):
-        self.data = tempfile.mkdtemp()
-        self.p = subprocess.Popen([GAME, "--headless", "--seed", "1", "--data", self.data],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.lines = header.strip().splitlines()
-        self.name = name
-        for line in self.lines:
-            if line and not line.startswith("#"):
-                self.ask(line)
+        super().__init__(GAME, name, header)
 
-    def ask(self, c):
-        self.p.stdin.write(c + "\n")
-        self.p.stdin.flush()
-        a = self.p.stdout.readline().strip()
-        if a.startswith("error") or a.startswith("expect failed"):
-            raise SystemExit(f"{self.name}: {c} -> {a}")
-        return a
-
-    def do(self, c):
-        self.lines.append(c)
-        return self.ask(c)
-
-    def note(self, text):
-        self.lines.append("")
-        self.lines.append("# " + text)
-
-    def expect(self, what, value):
-        self.do(f"expect {what} = {value}")
-
-    def get(self, path):
-        return self.ask("get " + path)
-
-    def tap(self, path):
-        self.do("tap " + path)
-
-    def wait(self, ms):
-        self.do(f"wait {ms}")
-
-    def ad(self):
-        if self.ask("device ads.showing") == "1":
-            self.tap("ads.close")
-
-    def zoom(self, n):
-        self.tap(f"bgClip.hit{n}")
-        self.wait(1100)
-
-    def out(self):
-        self.tap("bgClip.pback_btn")
-        self.wait(600)
-
-    def select(self, item):
-        slot = int(self.get(f"bgClip.inventory.obj{item}.refid"))
-        page = (slot - 1) // 5
-        while True:
-            shown = int(self.get("bgClip.inventory.scount1"))
-            if shown == page:
-                break
-            self.tap("bgClip.inventory.next_inv" if shown < page else "bgClip.inventory.prev_inv")
-        self.tap(f"bgClip.inventory.obj{item}")
+    # The locks lie in the picture.
+    def dials(self, lock, frames, target):
+        super().dials(f"bgClip.baseImage.{lock}", frames, target)
 
     def examine(self, item, panel, taps):
         self.select(item)
@@ -81,13 +29,6 @@ class Run:
             self.tap(f"bgClip.panel{panel}_mc.{t}")
         self.tap(f"bgClip.panel{panel}_mc.close{panel}")
         self.wait(600)
-
-    def dials(self, lock, frames, target):
-        for k, t in enumerate(target, 1):
-            now = int(self.get(f"bgClip.baseImage.{lock}.s{k}.frame"))
-            for _ in range((t - now) % frames):
-                self.tap(f"bgClip.baseImage.{lock}.s{k}")
-        self.ad()
 
     # The swaps and the chase read their random placements through the driver as they go: a
     # "[frame=N]" or "[glow=true]" path picks the tile that shows it, so the script that this
@@ -118,12 +59,6 @@ class Run:
             self.tap(f"{board}.[frame=2]")  # the marker, then the lit tile
             self.tap(f"{board}.[glow=true]")
         self.ad()
-
-    def finish(self):
-        self.p.stdin.close()
-        self.p.wait()
-        with open(os.path.join(HERE, "..", self.name + ".script"), "w") as f:
-            f.write("\n".join(self.lines) + "\n")
 
 
 HEADER = """
