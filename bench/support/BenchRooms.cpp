@@ -94,9 +94,9 @@ TapCycle panelSlide(enginetest::RoomFixture& f) {
     const std::string close = panel + ".**." + (v.closeName.empty() ? v.closePrefix + std::to_string(p.number) : v.closeName);
     if (!f.find(icon) || !f.find(close)) continue;
     TapCycle c;
-    const double in = v.panelInMs + 2 * stage::Stage::kFrameMs;
+    const double in = v.panelIn.ms + 2 * stage::Stage::kFrameMs;
     c.taps = {{0, icon}, {in, close}};
-    c.periodMs = in + v.panelCloseDelayMs + v.panelOutMs + 2 * stage::Stage::kFrameMs;
+    c.periodMs = in + v.panelCloseDelayMs + v.panelOut.ms + 2 * stage::Stage::kFrameMs;
     return c;
   }
   return {};

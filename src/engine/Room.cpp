@@ -105,8 +105,8 @@ void Room::buildPersistentChildren() {
       panel->art = p.art.hasBox() ? p.art
                                   : stage::Art::box_(-layout::kPanelW / 2, -layout::kPanelH / 2, layout::kPanelW,
                                                      layout::kPanelH, 0xF4F0E6, "");
-    panel->x = v.panelOutX;
-    panel->y = v.panelOutY;
+    panel->x = v.panelOut.x;
+    panel->y = v.panelOut.y;
     addChild(panel);
     for (const ChildDef& c : p.children) panel->addChild(catalogue_->build(c));
     auto close = std::make_shared<stage::Clip>(v.closeName.empty() ? v.closePrefix + n : v.closeName);

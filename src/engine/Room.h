@@ -111,6 +111,7 @@ class Room : public stage::Clip {
   void buildPersistentChildren();
   void viewScript(size_t index);
   void openPanel(const PanelDef& panel);
+  void slidePanel(const stage::ClipPtr& panel, const PanelStop& to);  // at once where no stage runs tweens
   void finishClose(int number);  // the close's steps after the options cover
   void wireShortcut(const std::string& name);
   void arm(stage::DisplayObject& child, stage::Clip& context, stage::Handler handler);

@@ -134,6 +134,16 @@ const PanelDef* Room::panelNumbered(int number) const {
   return nullptr;
 }
 
+void Room::slidePanel(const stage::ClipPtr& panel, const PanelStop& to) {
+  if (stage::Stage* st = stage()) {
+    st->tween(panel, stage::TweenProp::X, to.x, to.ms);
+    st->tween(panel, stage::TweenProp::Y, to.y, to.ms);
+  } else {
+    panel->x = to.x;
+    panel->y = to.y;
+  }
+}
+
 void Room::openPanel(const PanelDef& p) {
   shell::GameShell* sh = shell();
   if (sh) sh->ophide().visible = true;
@@ -146,16 +156,10 @@ void Room::openPanel(const PanelDef& p) {
   panel->visible = true;
   const EngineVariant& v = def_->engine;
   if (v.panelDropsIn) {
-    panel->x = v.panelFromX;
-    panel->y = v.panelFromY;
+    panel->x = v.panelFrom.x;
+    panel->y = v.panelFrom.y;
   }
-  if (stage::Stage* st = stage()) {
-    st->tween(panel, stage::TweenProp::X, v.panelInX, v.panelInMs);
-    st->tween(panel, stage::TweenProp::Y, v.panelInY, v.panelInMs);
-  } else {
-    panel->x = v.panelInX;
-    panel->y = v.panelInY;
-  }
+  slidePanel(panel, v.panelIn);
   const int number = p.number;
   if (auto close = panel->childByName(v.closeName.empty() ? v.closePrefix + std::to_string(number) : v.closeName)) {
     close->handCursor = true;
@@ -190,14 +194,7 @@ void Room::finishClose(int number) {
   panelStop_->visible = false;
   panelvar1_ = false;
   stage::ClipPtr panel = panels_.at(number);
-  const EngineVariant& v = def_->engine;
-  if (stage::Stage* st = stage()) {
-    st->tween(panel, stage::TweenProp::X, v.panelOutX, v.panelOutMs);
-    st->tween(panel, stage::TweenProp::Y, v.panelOutY, v.panelOutMs);
-  } else {
-    panel->x = v.panelOutX;
-    panel->y = v.panelOutY;
-  }
+  slidePanel(panel, def_->engine.panelOut);
   clearGlows();
   run(p->closeUpdates, *this);
 }

@@ -11,12 +11,8 @@ EngineVariant sixSlotEngine() {
   v.panelPrefix = "panelMc";
   v.panelSuffix = "";
   v.closePrefix = "closeMc";
-  v.panelInX = 578.75;
-  v.panelInY = 318.65;
-  v.panelOutX = 418;
-  v.panelOutY = 1213;
-  v.panelInMs = 500;
-  v.panelOutMs = 700;
+  v.panelIn = {578.75, 318.65, 500};
+  v.panelOut = {418, 1213, 700};
   v.slots = 6;
   v.pagedBar = false;
   v.tapOnClick = true;
@@ -46,12 +42,8 @@ EngineVariant storageBarEngine() {
   v.hidePanelBlockerEachStart = true;
   v.iconGlow = {0xFFFFFF, 1.0, 5, 5, 4, 4};
   v.slotGlow = {0xFFFFFF, 1.0, 7, 7, 5, 5};
-  v.panelInX = 557;
-  v.panelInY = 309;
-  v.panelOutX = 594.15;
-  v.panelOutY = 1406.3;
-  v.panelInMs = 500;
-  v.panelOutMs = 1000;
+  v.panelIn = {557, 309, 500};
+  v.panelOut = {594.15, 1406.3, 1000};
   return v;
 }
 
@@ -70,13 +62,9 @@ void usePanoramaStorageBar(RoomDef& room) {
   v.backButton = "";
   v.closeName = "close1";
   v.panelDropsIn = true;
-  v.panelFromX = 573;
-  v.panelFromY = -400;
-  v.panelInX = 573;
-  v.panelInY = 335;
-  v.panelOutX = 573;
-  v.panelOutY = -335;
-  v.panelInMs = v.panelOutMs = 500;
+  v.panelFrom = {573, -400};
+  v.panelIn = {573, 335, 500};
+  v.panelOut = {573, -335, 500};
   v.panelCloseDelayMs = 200;
   v.propTapsOnClick = true;
   room.panorama.cancelSettleOnZoomOut = true;

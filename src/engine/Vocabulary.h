@@ -223,6 +223,12 @@ struct RecordDef {
   std::vector<std::string> orderNumbers;// "cn1".."cn3"
 };
 
+// Where a panel comes to rest, and how long it slides there.
+struct PanelStop {
+  double x = 0, y = 0;
+  double ms = 0;
+};
+
 // What an engine variant changes of the standard engine: the names it gives its pieces, its
 // bar, how taps and the selection behave and how its panels move. The defaults are the standard
 // engine.
@@ -246,12 +252,11 @@ struct EngineVariant {
   std::string panelPrefix = "panel", panelSuffix = "_mc";  // panels: prefix + number + suffix
   std::string closePrefix = "close";                       // their close buttons: prefix + number
   std::string closeName;  // set: every panel's close button has this one name
-  bool panelDropsIn = false;  // each opening first puts the panel at (panelFromX, panelFromY)
-  double panelFromX = 0, panelFromY = 0;
+  bool panelDropsIn = false;  // each opening first puts the panel at panelFrom
+  PanelStop panelFrom;
   double panelCloseDelayMs = 0;  // a close hides the options cover at once and does the rest this much later
-  double panelInX = layout::kPanelInX, panelInY = layout::kPanelInY;
-  double panelOutX = layout::kPanelOutX, panelOutY = layout::kPanelOutY;
-  double panelInMs = layout::kPanelSlideMs, panelOutMs = layout::kPanelSlideMs;
+  PanelStop panelIn{layout::kPanelInX, layout::kPanelInY, layout::kPanelSlideMs};    // open
+  PanelStop panelOut{layout::kPanelOutX, layout::kPanelOutY, layout::kPanelSlideMs};  // closed, out of sight
 
   int slots = 30;         // the bar's slots
   bool pagedBar = true;   // else every slot shows at once and the arrows do nothing

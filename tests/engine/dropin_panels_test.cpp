@@ -16,9 +16,9 @@ std::shared_ptr<RoomDef> dropInRoom() {
   e.backButton = "";
   e.closeName = "close1";
   e.panelDropsIn = true;
-  e.panelFromX = 573, e.panelFromY = -400;
-  e.panelInX = 573, e.panelInY = 335;
-  e.panelOutX = 573, e.panelOutY = -335;
+  e.panelFrom = {573, -400};
+  e.panelIn.x = 573, e.panelIn.y = 335;
+  e.panelOut.x = 573, e.panelOut.y = -335;
   e.panelCloseDelayMs = 200;
   r->panels[0].number = 4;
   r->views[1].startUp = true;

@@ -22,9 +22,9 @@ RoomDef build() {
   room.scoreRecordsProgress = true;
   room.flags = roomFlags();
   room.counters = {"ggcout"};
-  room.engine.panelInX = room.engine.panelOutX = 573.15;
-  room.engine.panelInY = 331.2;
-  room.engine.panelOutY = 1211.2;
+  room.engine.panelIn.x = room.engine.panelOut.x = 573.15;
+  room.engine.panelIn.y = 331.2;
+  room.engine.panelOut.y = 1211.2;
   addParts(room, {addPicture, addProps, addLocks, addPanels, addItems, addRules});
   return room;
 }
