@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
-
 #include <regex>
+#include <set>
 
 #include "engine/RoomFixture.h"
 #include "levels/BuiltInLevels.h"
