@@ -13,17 +13,7 @@ PropDef iconClass(int item, std::vector<std::string> captions) {
   return props::prop("icon9_" + std::to_string(item), "InventoryItem", 80, 80, colour::icon, std::move(captions));
 }
 
-// What a player calls each item, the icon's caption on its first frame.
-const char* const kNames[] = {"",        "bottle", "broom", "heater pieces", "key",      "glow stone", "hook box",
-                              "pipe",    "colour card", "soap", "note", "door key", "card", "bulb"};
-
 }  // namespace
-
-std::string itemName(int item) { return item >= 1 && item <= 13 ? kNames[item] : ""; }
-
-ChildDef takeChild(int item, double x, double y, int first, int last) {
-  return look.itemCalled(item, x, y, itemName(item), first, last);
-}
 
 void addItems(RoomDef& room) {
   // The icons whose look changes as the player handles the item, caption by frame.
@@ -42,7 +32,7 @@ void addItems(RoomDef& room) {
     iconClasses[item] = p.className;
     room.props.push_back(p);
   }
-  addItemIcons(room, {80, 80}, iconClasses, itemName);
+  addItemIcons(room, {80, 80}, iconClasses, [](int item) { return look.itemName(item); });
 }
 
 }  // namespace levels::level9

@@ -25,9 +25,18 @@ constexpr uint32_t cell = 0xDCD3C2;
 constexpr uint32_t piece = 0xC7B3F0;
 }  // namespace colour
 
+// What the room calls its 13 items, in its pickups and its bar alike.
+inline constexpr const char* kItemNames[] = {"",     "bottle", "broom",       "heater pieces", "key",
+                                             "glow stone", "hook box", "pipe", "colour card", "soap",
+                                             "note", "door key", "card", "bulb"};
+
 // Tappables big enough for a finger once zoomed.
-constexpr common::Look look =
-    common::Look{}.withWall(colour::wall).withTap({170, 80}).withTarget({170, 80}).withItem({170, 80});
+constexpr common::Look look = common::Look{}
+                                  .withItemNames(kItemNames)
+                                  .withWall(colour::wall)
+                                  .withTap({170, 80})
+                                  .withTarget({170, 80})
+                                  .withItem({170, 80});
 
 // The picture's 4 x 4 grid of places.
 constexpr common::PictureGrid grid{kPictureW, kPictureH, kColumns, kRows};
@@ -38,10 +47,6 @@ constexpr stage::Rect tileOf(int column, int row) { return {column * kCellW, row
 constexpr stage::Rect halfTileOf(int column, int row, int side) {
   return {(column + 0.5 * side) * kCellW, row * kCellH, kCellW / 2, kCellH};
 }
-
-// Room 9's item names, as a player calls them, and the pickup of `item` captioned so.
-std::string itemName(int item);
-engine::ChildDef takeChild(int item, double x, double y, int first = 0, int last = 0);
 
 inline engine::ChildDef pieceChild(int k, double x, double y, int first = 0, int last = 0) {
   return boxAt("button" + std::to_string(k), x, y, 170, 80, colour::piece, "heater piece: take", first, last);

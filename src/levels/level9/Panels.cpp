@@ -33,7 +33,7 @@ PropDef bottle() {
 PropDef hook() {
   PropDef p = prop("yhtu_1731", "UseTargetClip", 420, 260, colour::fixture,
                    {"a hook box, locked", "the hook box opening", "the hook box: open"});
-  p.children = {takeChild(13, 0, 60, 3, 3)};
+  p.children = {look.itemChild(13, 0, 60, 3, 3)};
   on(p, 2, {step(3)});
   return on(p, 3, {pickup(13), blockerOff()});
 }

@@ -110,7 +110,7 @@ PropDef picture() {
   add(grid.seenAt(place("washcup", "Symbol16copy_1609", 0, 0), wide(10), 573.5, 450));
   // The floor's corner cell shows in the zoomed room area's top-left quarter, the door's in its
   // bottom-right one.
-  add(grid.seenAt(takeChild(1, 0, 0), at(11), 287, 190));
+  add(grid.seenAt(look.itemChild(1, 0, 0), at(11), 287, 190));
   add(grid.seenAt(place("glowCup", "Symbol22copy14_1629", 0, 0), at(12), 470, 320));
   add(grid.seenAt(look.targetChild(9, 0, 0, "cup: use here"), at(12), 960, 320));
   add(lockAt("Vorlapuz5", "Vorlapuz5", 13, 573.5, 300, 0.85));
@@ -119,7 +119,7 @@ PropDef picture() {
   add(lockAt("VorlaSwaP1", "VorlaSwaP1", 15, 573.5, 220, 0.9));
   add(grid.seenAt(place("swapPuz", "Symbol6copy15_1530", 0, 0), at(15), 573.5, 450));
   add(grid.seenAt(place("mattes", "Symbol13copy10_1538", 0, 0), at(16), 573.5, 320));
-  add(grid.seenAt(takeChild(4, 0, 0), at(17), 573.5, 329.5));
+  add(grid.seenAt(look.itemChild(4, 0, 0), at(17), 573.5, 329.5));
   props::sceneClip(p, {props::scenePickup(1), props::scenePickup(4), props::sceneTarget(1), props::sceneTarget(4),
                        props::sceneTarget(5), props::sceneTarget(6), props::sceneTarget(7), props::sceneTarget(9),
                        props::sceneTarget(8)});

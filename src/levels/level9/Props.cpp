@@ -20,7 +20,7 @@ PropDef basin() {
                    {"basin, towel over it", "towel off, 1 of 2", "towel off, 2 of 2", "basin: a drain to unblock",
                     "soaping, 1 of 3", "soaping, 2 of 3", "soaping, 3 of 3", "basin: unblocked"});
   p.children = {look.tapChild("Tow", 0, -110, "towel: pull", 1, 1), look.targetChild(2, 0, 60, "drain: use here", 4, 4),
-                takeChild(12, 0, 60, 8, 8)};
+                look.itemChild(12, 0, 60, 8, 8)};
   on(p, 1, {click("Tow", {set("ph5"), go(2)})});
   on(p, 2, {step(3), blockerOn()});
   on(p, 3, {step(4)});
@@ -32,7 +32,7 @@ PropDef basin() {
 PropDef lamp() {
   PropDef p = prop("Symbol12copy13_1593", "UseTargetClip", 320, 260, colour::fixture,
                    {"lamp, no bulb", "bulb in, 1 of 2", "bulb in, 2 of 2", "lamp lit"});
-  p.children = {takeChild(7, 0, 70, 4, 4)};
+  p.children = {look.itemChild(7, 0, 70, 4, 4)};
   timedRun(p, 2, 4);
   return on(p, 4, {pickup(7), blockerOff()});
 }
@@ -68,14 +68,14 @@ PropDef glowCup() {
   PropDef p = prop("Symbol22copy14_1629", "PickupHolder", 760, 440, colour::fixture,
                    {"cup, empty", "cup: chase board", "cup: board done"});
   p.children = {boxAt("s6", -250, -170, 110, 40, colour::cell, "cup glow"),
-                place("board", "VorlaRan", 230, 20, 2, 3), takeChild(11, -230, 80, 3, 3)};
+                place("board", "VorlaRan", 230, 20, 2, 3), look.itemChild(11, -230, 80, 3, 3)};
   return on(p, 3, {pickup(11)});
 }
 
 PropDef pasteBox() {
   PropDef p = prop("Symbol3copy21_1553", "UseTargetClip", 340, 200, colour::fixture,
                    {"paste box, shut", "opening, 1 of 3", "opening, 2 of 3", "opening, 3 of 3", "paste box: open"});
-  p.children = {takeChild(6, 0, 45, 5, 5)};
+  p.children = {look.itemChild(6, 0, 45, 5, 5)};
   timedRun(p, 2, 5);
   return on(p, 5, {pickup(6), blockerOff()});
 }
@@ -95,7 +95,7 @@ PropDef container(std::string className, std::string what, int item, int pieceNu
     p.children = {pieceChild(pieceNumber, 0, 25, 2, 2)};
     return on(p, 2, {collectPiece(pieceNumber)});
   }
-  p.children = {takeChild(item, 0, 25, 2, 2)};
+  p.children = {look.itemChild(item, 0, 25, 2, 2)};
   return props::holds(p, 2, {item});
 }
 
