@@ -12,6 +12,7 @@
 
 #include "levels/common/PanoramaPlaces.h"
 #include "levels/common/Tables.h"
+#include "stage/Geometry.h"
 
 namespace levels::level8 {
 
@@ -45,5 +46,8 @@ constexpr common::PictureGrid grid{kPictureW, kPictureH, kColumns, kRows};
 // zoom less once their lock is open, the same place at that later factor.
 const Spot& spotOf(int hotspot);
 Spot laterSpotOf(int hotspot);
+// What hotspot n's place fills of the picture at home: the grid cell its spot lies in (the
+// corner cell for a spot on a corner), two cells wide for a place that zooms at 3.
+stage::Rect tileOf(int hotspot);
 
 }  // namespace levels::level8

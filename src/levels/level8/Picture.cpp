@@ -18,15 +18,21 @@ ChildDef placed(int hotspot, std::string name, std::string className, double X, 
   return at(hotspot, place(std::move(name), std::move(className), 0, 0), X, Y);
 }
 
-// The ground of a place as far as its zoom shows it, and its name along its top. A place that
-// zooms less once its lock is open is laid out for that wider look.
+// The ground of a place as far as its zoom shows it within its tile, and its name along the top
+// of what the zoom shows. A place that zooms less once its lock is open is laid out for that wider
+// look.
 void addPlace(PropDef& picture, int hotspot, std::string caption) {
   const Spot s = laterSpotOf(hotspot).factor > 0 ? laterSpotOf(hotspot) : spotOf(hotspot);
-  const double cellW = spotOf(hotspot).factor <= 3 ? 2 * kCellW : kCellW;  // as its hotspot spreads
-  const double w = std::min(cellW, kPictureW / s.factor), h = std::min(kCellH, kPictureH / s.factor);
-  picture.children.push_back(piece("place" + std::to_string(hotspot), s.x, s.y, centred(w - 2, h - 2, colour::cell, "")));
-  const double top = std::max(45.0, kMidY - kCellH / 2 * s.factor + 40);
-  picture.children.push_back(grid.seenAt(look.box("name" + std::to_string(hotspot), 0, 0, 520, 50, colour::cell, caption), s, kMidX, top));
+  const stage::Rect t = tileOf(hotspot);
+  const double halfW = kPictureW / s.factor / 2, halfH = kPictureH / s.factor / 2;
+  const double left = std::max(t.x, s.x - halfW), right = std::min(t.x + t.w, s.x + halfW);
+  const double top = std::max(t.y, s.y - halfH), bottom = std::min(t.y + t.h, s.y + halfH);
+  picture.children.push_back(piece("place" + std::to_string(hotspot), (left + right) / 2, (top + bottom) / 2,
+                                   centred(right - left - 2, bottom - top - 2, colour::cell, "")));
+  const double nameX = kMidX + ((left + right) / 2 - s.x) * s.factor;
+  const double nameY = std::max(45.0, kMidY + (top - s.y) * s.factor + 40);
+  picture.children.push_back(
+      grid.seenAt(look.box("name" + std::to_string(hotspot), 0, 0, 520, 50, colour::cell, caption), s, nameX, nameY));
 }
 
 }  // namespace
@@ -47,8 +53,10 @@ void addPicture(RoomDef& room) {
   add(at(2, look.itemCalled(14, 0, 0, "notebook"), kMidX, 340));
   add(at(3, look.itemCalled(7, 0, 0, "oil can"), 400, 340));
   add(at(3, look.itemCalled(23, 0, 0, "locked tin"), 750, 340));
-  add(grid.seenAt(place("holder5", "Symbol11copy10_1795", 0, 0), laterSpotOf(4), kMidX, 330));
-  add(placed(5, "cup2", "Symbol2copy16_1763", kMidX, 300));
+  // The places on the picture's top corners show in the bottom quarter of the zoomed room area
+  // that their corner cell fills.
+  add(grid.seenAt(place("holder5", "Symbol11copy10_1795", 0, 0), laterSpotOf(4), 860, 470));
+  add(placed(5, "cup2", "Symbol2copy16_1763", 287, 455));
   add(placed(6, "cups", "Symbol3copy15_1765", kMidX, 260));
   add(placed(7, "numpzz1", "numpzz1", 330, 330));
   add(placed(7, "cupp1", "Symbol25copy5_1785", 880, 300));

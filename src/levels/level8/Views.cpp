@@ -1,6 +1,8 @@
 // Room 8's views: the Panorama main view "bg1" with its 21 hotspots, and the four zoom views
 // beside it, each with its own way back. Frame 1 plays on into "bg1".
 
+#include <algorithm>
+
 #include "levels/level8/Layout.h"
 #include "levels/level8/Parts.h"
 
@@ -8,17 +10,17 @@ namespace levels::level8 {
 
 namespace {
 
-// The places of the picture, a 6 x 4 grid. The two places that zoom least lie in the bottom row
-// between bare wall, so that their zoomed views have the room's whole width. The corner (hit3)
-// zooms at 5, like the shelf beside it.
+// The places of the picture, a 6 x 4 grid. The places that zoom least lie in the bottom row
+// between bare wall, or on the picture's top corners, so that their zooms show nothing of
+// another place. The corner (hit3) zooms at 5, like the shelf beside it.
 const std::vector<PanoramaPlace>& hotspots() {
   static const std::vector<PanoramaPlace> spots = {
-      {grid.cell(0, 0, 5), "the shelf"},
+      {grid.cell(3, 0, 5), "the shelf"},
       {grid.cell(1, 0, 6), "the small table"},
       {grid.cell(2, 0, 5), "the corner"},
-      {grid.cell(3, 0, 7), "the box of symbols", "open5", 3},
-      {grid.cell(4, 0, 4), "a cup on the floor"},
-      {grid.cell(5, 0, 7), "the screwed plate"},
+      {{0, 0, 7}, "the box of symbols", "open5", 3},
+      {{kPictureW, 0, 4}, "a cup on the floor"},
+      {grid.cell(4, 0, 7), "the screwed plate"},
       {grid.cell(2, 3, 3), "the number lock"},
       {grid.cell(1, 1, 8), "the clock"},
       {grid.cell(4, 3, 3), "the picture tiles"},
@@ -46,9 +48,10 @@ ViewDef mainView() {
   ViewDef v = grid.mainView(colour::wall, "xdtfygu_1739");
   for (int n = 1; n <= static_cast<int>(hotspots().size()); ++n) {
     const PanoramaPlace& h = hotspots()[n - 1];
-    // A place that zooms at 3 spreads into the bare wall beside it.
-    const double w = (h.spot.factor <= 3 ? 2 * kCellW : kCellW) - 16;
-    ChildDef hit = look.box("hit" + std::to_string(n), h.spot.x, h.spot.y, w, kCellH - 16, colour::hotspot, h.caption);
+    // Over its tile, wherever in the tile the point its zoom centres lies.
+    const stage::Rect t = tileOf(n);
+    ChildDef hit = look.box("hit" + std::to_string(n), h.spot.x, h.spot.y, 0, 0, colour::hotspot, h.caption);
+    hit.art.box = {t.x - h.spot.x + 8, t.y - h.spot.y + 8, t.w - 16, t.h - 16};
     hit.art.fillAlpha = 0.85;
     v.children.push_back(std::move(hit));
   }
@@ -76,6 +79,12 @@ ViewDef zoomView(std::string label, std::string title, std::vector<ChildDef> chi
 const Spot& spotOf(int hotspot) { return hotspots().at(hotspot - 1).spot; }
 
 Spot laterSpotOf(int hotspot) { return laterSpot(hotspots().at(hotspot - 1)); }
+
+stage::Rect tileOf(int hotspot) {
+  const Spot& s = spotOf(hotspot);
+  const double w = s.factor <= 3 ? 2 * kCellW : kCellW;  // a place that zooms at 3 spreads into the bare wall beside it
+  return {std::clamp(s.x - w / 2, 0.0, kPictureW - w), std::clamp(s.y - kCellH / 2, 0.0, kPictureH - kCellH), w, kCellH};
+}
 
 void addViews(RoomDef& room) {
   ViewDef first;
