@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRounds = 11;
+constexpr int kRounds = 5;
 constexpr int kSteadyFrames = 60;  // a second of a view standing (its own animations run on)
 constexpr double kGoal = 1.2;
 

@@ -31,7 +31,7 @@ double mb(long kb) { return kb / 1024.0; }
 
 // The floor: what SDL and the driver hold for a window of w x h drawing a room's kinds of
 // primitives, blended and not, and some text, every frame for a few seconds. Prints
-// "BARE_KB FLOOR_KB RENDERER".
+// "BARE_KB FLOOR_KB HEAP_IN_USE_KB LIBLLVM_KB RENDERER".
 int floorProgram(int w, int h) {
   const long bare = bench::residentKb();
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
@@ -80,7 +80,10 @@ int floorProgram(int w, int h) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(r, &info);
-  std::printf("%ld %ld %s\n", bare, bench::residentKb(), info.name ? info.name : "?");
+  long llvm = 0;
+  for (const auto& [name, kb] : bench::residentByMapping())
+    if (name.rfind("libLLVM", 0) == 0) llvm += kb;
+  std::printf("%ld %ld %ld %ld %s\n", bare, bench::residentKb(), bench::heapUse().inUseKb, llvm, info.name ? info.name : "?");
   std::fflush(stdout);
   for (SDL_Texture* t : texts) SDL_DestroyTexture(t);
   TTF_CloseFont(font);
@@ -92,7 +95,7 @@ int floorProgram(int w, int h) {
 }
 
 struct Floor {
-  long bareKb = -1, floorKb = -1;
+  long bareKb = -1, floorKb = -1, heapKb = -1, llvmKb = -1;
   std::string renderer;
 };
 
@@ -117,7 +120,8 @@ Floor runFloor(int w, int h) {
   int status = 0;
   waitpid(pid, &status, 0);
   char name[64] = "";
-  if (std::sscanf(text.c_str(), "%ld %ld %63s", &out.bareKb, &out.floorKb, name) == 3) out.renderer = name;
+  if (std::sscanf(text.c_str(), "%ld %ld %ld %ld %63s", &out.bareKb, &out.floorKb, &out.heapKb, &out.llvmKb, name) == 5)
+    out.renderer = name;
   return out;
 }
 
@@ -162,8 +166,9 @@ int main(int argc, char** argv) {
     std::printf("  the driver's own: the floor program did not run\n");
     return 0;
   }
-  std::printf("the driver's own: a plain SDL_Renderer program (%s) drawing in a %dx%d window: %.1f MiB (%.1f MiB before SDL)\n",
-              floor.renderer.c_str(), f.windowW, f.windowH, mb(floor.floorKb), mb(floor.bareKb));
+  std::printf("the driver's own: a plain SDL_Renderer program (%s) drawing in a %dx%d window: %.1f MiB (%.1f MiB before SDL;\n"
+              "  heap %.1f MiB in use, libLLVM %.1f MiB)\n",
+              floor.renderer.c_str(), f.windowW, f.windowH, mb(floor.floorKb), mb(floor.bareKb), mb(floor.heapKb), mb(floor.llvmKb));
   if (headless < 0) {
     std::printf("the headless game: its walkthroughs did not run\n");
     return 0;
