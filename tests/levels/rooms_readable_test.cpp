@@ -37,7 +37,7 @@ const std::vector<RoomCase>& rooms() {
   static const std::vector<RoomCase> all = {
       {"room 1", levels::level1::roomDef, {}, 0},
       {"room 2", levels::level2::roomDef, {}, kAllRules},
-      {"room 3", levels::level3::roomDef, {}, kPlayersWords | kTargetSize},
+      {"room 3", levels::level3::roomDef, {}, 0},
       {"room 4", levels::level4::roomDef, {}},
       {"room 5", levels::level5::roomDef, {}, kAllRules},
       {"room 6", levels::level6::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},

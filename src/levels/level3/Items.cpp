@@ -47,13 +47,13 @@ void addItems(RoomDef& room) {
       {8, "icon8"}, {9, "icon9"},       {14, "icon14"}, {16, "icon16"}};
   addItemIcons(room, {kIconW, kIconH}, iconClasses, [](int id) { return look.itemName(id); });
 
-  room.props.push_back(icon(2, 11, {{2, "tapped"}, {7, "seal gone"}, {11, "empty"}}));
+  room.props.push_back(icon(2, 11, {{2, "tapped"}, {7, "unsealed"}, {11, "empty"}}));
   room.props.push_back(withText(icon(5, 2, {{2, "symbol 1"}}), "txt_mc1"));
   room.props.push_back(icon6());
   room.props.push_back(icon6Glove());
   room.props.push_back(withText(icon(7, 2, {{2, "symbol 3"}}), "txt_mc2"));
   room.props.push_back(icon(8, 2, {{2, "turned"}}));
-  room.props.push_back(icon(9, 6, {{2, "unfolded"}, {3, "pocket loose"}, {6, "shaken"}}));
+  room.props.push_back(icon(9, 6, {{2, "unfolded"}, {3, "loose"}, {6, "shaken"}}));
   room.props.push_back(icon(14, 5, {{2, "open"}, {5, "filled"}}));
   room.props.push_back(icon(16, 3, {{2, "unlocked"}, {3, "open"}}));
 }

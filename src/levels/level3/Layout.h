@@ -16,11 +16,9 @@ constexpr uint32_t glass = 0xC6ECF5;
 
 // What the room calls its 17 items, in its pickups and its bar alike.
 inline constexpr const char* kItemNames[] = {
-    "",        "screwdriver",   "clear box", "spanner",     "photo", "crumpled note",
-    "glove",   "folded note",   "robe",      "trousers",    "plunger", "case key",
-    "fuel",    "box key",       "lighter",   "flame",       "case",    "hammer"};
+    "",      "chisel",      "clear box", "wrench",   "photo",   "note"     , "glove",  "letter"     , "robe",
+    "jeans", "plunger",     "case key",  "fuel",     "box key", "lighter",   "flame",  "case",        "hammer"};
 
-constexpr common::Look look =
-    common::Look{}.withItemNames(kItemNames).withTap({150, 44}).withHotspot({170, 44});
+constexpr common::Look look = common::Look{}.withItemNames(kItemNames).withTap({150, 80});
 
 }  // namespace levels::level3

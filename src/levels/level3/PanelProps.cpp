@@ -20,7 +20,7 @@ PropDef glove() {
 PropDef gloveInside() {
   PropDef p = prop("jkhh_524", "ShakeClip", 260, 170, colour::fixture,
                    {"glove - closed", "glove - loose: tilt the device (or the left and right keys)", "glove - sliding",
-                    "glove - sliding", "glove - item 7 fell out"});
+                    "glove - sliding", "glove - a letter fell out"});
   p.children = {look.itemChild(7, 0, 50, 5, 5)};
   timedRun(p, 3, 5);
   on(p, 5, {pickup(7), blockerOff(), set("moble"), set("shake")});
@@ -58,11 +58,11 @@ PropDef clearBox() {
   return p;
 }
 
-// Item 9's panel: two taps open the trousers; a third tap or tilting shakes out item 14.
+// Item 9's panel: two taps open the jeans; a third tap or tilting shakes out item 14.
 PropDef pant() {
   PropDef p = prop("dsfdgtyh_545", "ShakeClip", 360, 260, colour::fixture,
-                   {"trousers - folded", "trousers - unfolded", "trousers - pocket loose: tap, or tilt (left and right keys)",
-                    "trousers - shaking", "trousers - shaking", "trousers - item 14 fell out"});
+                   {"jeans - folded", "jeans - unfolded", "jeans - pocket loose: tap, or tilt (left and right keys)",
+                    "jeans - shaking", "jeans - shaking", "jeans - a lighter fell out"});
   p.children = {look.tapChild("pant1", 0, 90, "unfold", 1, 1),
                 look.tapChild("pant2", 0, 90, "shake the pocket", 2, 3), look.itemChild(14, 0, 90, 6, 6)};
   tapStep(p, 1, "pant1", {"ph19"}, 2);
@@ -77,7 +77,7 @@ PropDef pant() {
 PropDef lighter() {
   PropDef p = prop("yudghfuyewguewuye_551", "UseTargetClip", 360, 260, colour::fixture,
                    {"lighter - shut", "lighter - open, empty", "lighter - filling",
-                    "lighter - filling", "lighter - item 15 inside"});
+                    "lighter - filling", "lighter - a flame"});
   p.children = {look.tapChild("lighter1", 0, 90, "open the lighter", 1, 1),
                 look.targetChild(5, 0, 90, "use item on lighter", 2, 2), look.itemChild(15, 0, 90, 5, 5)};
   tapStep(p, 1, "lighter1", {"ph21"}, 2);
@@ -111,7 +111,7 @@ PropDef clue(const std::string& className, const std::string& child, const std::
 // Item 4's icon records clue 2 when item 4 is collected.
 PropDef icon4() {
   PropDef p = prop("fueiwfe_503", "OrderClue", 84, 84, colour::icon,
-                   {"item 4", "item 4 - symbol 2"});
+                   {"photo", "photo - symbol 2"});
   p.children = {textField("txt_mc3", 24, 26)};
   on(p, 2, {recordClue("pusharr", 2, "txt_mc3")});
   return p;

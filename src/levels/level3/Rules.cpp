@@ -35,7 +35,7 @@ void addRules(RoomDef& room) {
   room.functions["tweeningFunc3"] = {page("escapepage")};
 
   // Two things move on when the device is tilted: the glove of item 6's panel and the
-  // trousers of item 9's panel, each only while its panel is open.
+  // jeans of item 9's panel, each only while its panel is open.
   room.tilt = true;
   room.tiltStep = {
       when({is("moble"), frameIn("panel3_mc.glouse.gl", 2, 5)}, {nextFrame("panel3_mc.glouse.gl")}),

@@ -11,8 +11,8 @@ namespace {
 // The mirror takes item 1, then item 3, and opens on item 4. The operable one hangs in "s6";
 // the copies show it from "s20" (where item 4 can be taken too) and from "bg1" and "s3".
 const std::vector<std::string> kMirrorLooks = {
-    "mirror - bare", "mirror - item 1 going on", "mirror - item 1 going on",
-    "mirror - item 1 on", "mirror - item 3 going on", "mirror - opening",
+    "mirror - bare", "mirror - the chisel works", "mirror - the chisel works",
+    "mirror - one edge loose", "mirror - the wrench works", "mirror - opening",
     "mirror - opening", "mirror - open"};
 
 PropDef mirror() {
@@ -57,7 +57,7 @@ PropDef sink() {
 // The sink seen from above in "s4": its hole offers item 12.
 PropDef sinkHole() {
   PropDef p = prop("Symbol18copy_575", "PickupHolder", 200, 150, colour::fixture,
-                   {"hole - closed", "hole", "hole", "hole - item 12 inside"});
+                   {"hole - closed", "hole", "hole", "hole - fuel inside"});
   p.children = {look.itemChild(12, 0, 35, 4, 4)};
   holds(p, 4, {12});
   return p;
@@ -110,7 +110,7 @@ PropDef dustbinCopy() {
 
 // The cupboard's bottom door (item 8), opened by the order lock; "bg1" holds a copy.
 PropDef bott() {
-  PropDef p = prop("Symbol7copy2_585", "PickupHolder", 170, 150, colour::fixture,
+  PropDef p = prop("Symbol7copy2_585", "PickupHolder", 170, 160, colour::fixture,
                    {"lower door - locked", "lower door - open"});
   p.children = {look.itemChild(8, 0, 35, 2, 2)};
   holds(p, 2, {8});
@@ -118,7 +118,7 @@ PropDef bott() {
 }
 
 PropDef bottCopy() {
-  PropDef p = prop("gregdrf_456", "StateCopy", 150, 130, colour::picture,
+  PropDef p = prop("gregdrf_456", "StateCopy", 150, 160, colour::picture,
                    {"lower door - locked", "lower door - open"});
   p.children = {look.itemPicture(8, 0, 35, 2, 2, "lp")};
   on(p, 2, {when({is("n8")}, {hide("lp")})});
@@ -127,7 +127,7 @@ PropDef bottCopy() {
 
 // The star drawer (item 9), opened by the second lock; emptied once item 9 is taken.
 PropDef star() {
-  PropDef p = prop("Symbol8copy2_461", "PickupHolder", 150, 130, colour::fixture,
+  PropDef p = prop("Symbol8copy2_461", "PickupHolder", 150, 160, colour::fixture,
                    {"star drawer - locked", "star drawer - open", "star drawer - empty"});
   p.children = {look.itemChild(9, 0, 35, 2, 2)};
   props::emptiedFrame(p, standardEngine(), 2, 9, 3);
@@ -139,7 +139,7 @@ const std::vector<std::string> kCompboxLooks = {"box - shut", "box - opening",
                                                 "box - opening", "box - open"};
 
 PropDef compbox() {
-  PropDef p = prop("Symbol9copy_586", "UseTargetClip", 170, 150, colour::fixture, kCompboxLooks);
+  PropDef p = prop("Symbol9copy_586", "UseTargetClip", 170, 160, colour::fixture, kCompboxLooks);
   p.children = {look.targetChild(6, 0, 35, "use item on box", 1, 1), look.itemChild(16, 0, 35, 4, 4)};
   on(p, 1, {useTarget(6)});
   on(p, 2, {step(3)});
@@ -149,7 +149,7 @@ PropDef compbox() {
 }
 
 PropDef compboxCopy(const std::string& className) {
-  PropDef p = prop(className, "PickupHolder", 150, 130, colour::fixture, kCompboxLooks);
+  PropDef p = prop(className, "PickupHolder", 150, 160, colour::fixture, kCompboxLooks);
   p.children = {look.itemChild(16, 0, 35, 4, 4)};
   holds(p, 4, {16});
   return p;
@@ -157,10 +157,10 @@ PropDef compboxCopy(const std::string& className) {
 
 // The cupboard as each view frames it.
 PropDef cupboard(const std::string& className, std::string caption, std::vector<ChildDef> parts) {
-  PropDef p = prop(className, "", 470, 250, colour::fixture, {std::move(caption)});
-  p.art = box(-235, -125, 470, 250, colour::fixture, "");
+  PropDef p = prop(className, "", 470, 260, colour::fixture, {std::move(caption)});
+  p.art = box(-235, -130, 470, 260, colour::fixture, "");
   p.children = std::move(parts);
-  p.children.insert(p.children.begin(), boxAt("label", 0, -105, 300, 28, colour::fixture,
+  p.children.insert(p.children.begin(), boxAt("label", 0, -108, 300, 30, colour::fixture,
                                                p.captions.front()));
   p.captions = {""};  // the label says it, above the parts
   return p;
@@ -168,18 +168,15 @@ PropDef cupboard(const std::string& className, std::string caption, std::vector<
 
 // Item 6 lies loose in "s5"; "bg1" shows it from afar.
 PropDef looseItem6() {
-  PropDef p = prop("Symbol13copy_580", "PickupHolder", 150, 100, colour::wall, {"on the stool"});
-  p.children = {look.itemChild(6, 0, 20)};
+  PropDef p = prop("Symbol13copy_580", "PickupHolder", 170, 130, colour::wall, {"on the stool"});
+  p.children = {look.itemChild(6, 0, 15)};
   p.script[1] = {pickup(6)};
   return p;
 }
 
 PropDef looseItem6Copy() {
   PropDef p = prop("gfgrfgrty_473", "StateCopy", 150, 110, colour::picture, {"stool"});
-  p.art = box(-75, -55, 150, 110, colour::picture, "");
-  p.captions = {""};
-  p.children = {boxAt("label", 0, -35, 100, 26, colour::picture, "stool"),
-                look.itemPicture(6, 0, 20)};
+  p.children = {look.picture("object6", 0, 15, look.itemName(6), 0, 0, 110, 40)};
   p.script[1] = {hideTaken(6)};
   return p;
 }

@@ -25,23 +25,21 @@ Action compboxRestore() { return when({is("use6")}, {goTo("cupboard.compbox", 4)
 Action bottRestore() { return when({is("opensymbol")}, {goTo("cupboard.bott", 2)}); }
 Action tubOpened() { return when({is("ph13")}, {goTo("pathtub", 3)}); }
 
+// The hotspots in two columns down the left, what lies about below them, and the room's fixtures
+// to the right: the wall's three along the top, the bath, the cupboard and the stool below.
 ViewDef mainView() {
-  ViewDef v = look.mainView("Room 3 - the bathroom", {
-      look.hotspotChild(1, 95, 80, "the stool"),          look.hotspotChild(2, 275, 80, "the dustbin"),
-      look.hotspotChild(3, 95, 136, "the bath"),           look.hotspotChild(4, 275, 136, "the window"),
-      look.hotspotChild(5, 95, 192, "behind the bin"),     look.hotspotChild(6, 275, 192, "the washstand"),
-      look.hotspotChild(7, 95, 248, "the corner"),         look.hotspotChild(8, 275, 248, "the mirror"),
-      look.hotspotChild(9, 95, 304, "the lower cupboard"), look.hotspotChild(10, 275, 304, "the upper cupboard"),
-      look.hotspotChild(11, 95, 360, "the shelf"),         look.hotspotChild(12, 275, 360, "the compartment"),
-      look.itemPicture(1, 95, 430),        look.itemPicture(2, 215, 430),
-      look.itemPicture(3, 335, 430),
-      place("stool", "gfgrfgrty_473", 215, 530),
-      place("mirror", "fshdgsfgsgdgf_600", 490, 150),
-      place("sink", "Symbol14copy_571", 720, 150),
-      place("dustbin", "gretger_447", 950, 150),
-      place("pathtub", "Symbol12copy2_564", 530, 450),
-      place("cupboard", "cupboardRoom", 910, 455),
-  });
+  const char* spots[] = {"",          "the stool",  "the dustbin", "the bath",           "the window",
+                         "behind the bin", "the washstand", "the corner", "the mirror", "the lower cupboard",
+                         "the upper cupboard", "the shelf", "the compartment"};
+  std::vector<ChildDef> children;
+  for (int n = 1; n <= 12; ++n)
+    children.push_back(look.hotspotChild(n, 95 + 180 * ((n - 1) % 2), 100 + 88 * ((n - 1) / 2), spots[n]));
+  for (int item = 1; item <= 3; ++item) children.push_back(look.itemPicture(item, 70 + 115 * (item - 1), 630));
+  for (ChildDef c : {place("mirror", "fshdgsfgsgdgf_600", 490, 145), place("sink", "Symbol14copy_571", 725, 145),
+                     place("dustbin", "gretger_447", 955, 145), place("pathtub", "Symbol12copy2_564", 530, 400),
+                     place("cupboard", "cupboardRoom", 905, 410), place("stool", "gfgrfgrty_473", 530, 600)})
+    children.push_back(c);
+  ViewDef v = look.mainView("Room 3 - the bathroom", children);
   v.steps = concat({{hideTaken(1), hideTaken(2), hideTaken(3)},
                     mirrorRestore(),
                     dustbinRestore(),
