@@ -5,6 +5,7 @@
 #include "levels/BuiltInLevels.h"
 #include "levels/level5/Level5.h"
 #include "levels/Reachable.h"
+#include "levels/Readable.h"
 #include "shell/ShellFixture.h"
 
 namespace {
@@ -43,7 +44,11 @@ TEST(Level5, ItemSixteenClearsTheDustHotspotsOnlyInTheMainView) {
   EXPECT_EQ(f.flag("use5"), "true");
 }
 
+// Opened, every view also reads as on a phone (fresh, the room check reads them).
 TEST(Level5Layout, EveryArmedChildIsReachableAtItsCentre) {
+  leveltest::ReadableOptions opensView;
+  opensView.screen = {0, 0, 1150, 710};
+  opensView.skip = [](const stage::DisplayObject& c) { return c.name == "inventory" || c.name.rfind("panel", 0) == 0; };
   for (bool opened : {false, true}) {
     Room5 f;
     if (opened) {
@@ -61,6 +66,9 @@ TEST(Level5Layout, EveryArmedChildIsReachableAtItsCentre) {
       // The dust's target lies under four hotspots until item 16 is in hand.
       EXPECT_EQ(leveltest::unreachable(f, *f.room, {"bgClip.dust.hitobj5"}), "")
           << v.label << (opened ? ", opened" : "");
+      if (opened) {
+        EXPECT_EQ(leveltest::unreadable(*f.room, opensView), "") << v.label << ", opened";
+      }
     }
     f.room->showView("bg1");
     f.wait(200);

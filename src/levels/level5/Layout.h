@@ -12,10 +12,34 @@ namespace levels::level5 {
 namespace colour {
 using namespace common::colour;
 constexpr uint32_t wall = 0xE4E8D8;
-constexpr uint32_t clue = 0xFFF3B0;  // something that tells a code
+constexpr uint32_t clue = 0xFFF3B0;    // something that tells a code
+constexpr uint32_t open = 0xBFE3B4;    // a compartment, lock or window that has opened
+constexpr uint32_t moving = 0xF2E2A0;  // something on its way between two states
+constexpr uint32_t water = 0xA9D2F2;
+constexpr uint32_t dust = 0xCBBFA8;
 }  // namespace colour
 
-constexpr common::Look look =
-    common::Look{}.withWall(colour::wall).withItem({110, 40}).withHotspot({150, 40}).withShortcut({260, 44});
+// What the room's 22 items are called, wherever they show.
+constexpr const char* kItemNames[] = {
+    "",           "blue brush",  "yellow brush", "black brush", "blue cream",    "pink cream",
+    "green cream", "ink bottle", "pipette",      "star",        "moon",          "sun",
+    "red soap",    "blue soap",    "aid kit",    "green soap",    "broom",       "arrow card",
+    "screwdriver", "hook",       "trousers",     "wallet",      "window key"};
+
+constexpr common::Look look = common::Look{}
+                                  .withWall(colour::wall)
+                                  .withItem({200, 80})
+                                  .withTap({220, 80})
+                                  .withTarget({240, 80})
+                                  .withHotspot({182, 80})
+                                  .withShortcut({260, 80})
+                                  .withItemNames(kItemNames);
+
+// Each frame's fill, by runs: {fill, frames} pairs in frame order.
+inline std::vector<uint32_t> fillRuns(std::initializer_list<std::pair<uint32_t, int>> runs) {
+  std::vector<uint32_t> out;
+  for (auto [fill, frames] : runs) out.insert(out.end(), static_cast<size_t>(frames), fill);
+  return out;
+}
 
 }  // namespace levels::level5

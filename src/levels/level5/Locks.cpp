@@ -44,7 +44,7 @@ void addLocks(RoomDef& room) {
                 {"star", "moon", "sun"}),
       codeLock("puzzle53", 10, {2, 3, 8}, "waterclue", "opennumber", {set("opennumber"), view("s21")}),
       orderLock("puzzle54", "pusharray", "openshamboo", {set("openshamboo"), call("freefun4"), view("s9")},
-                {"red shampoo", "green shampoo", "blue shampoo"}),
+                {"red soap", "green soap", "blue soap"}),
       codeLock("puzzle55", 8, {2, 5, 8, 6}, "n17", "openarrow", {set("openarrow"), call("freefun5"), view("s29")}),
       codeLock("puzzle56", 10, {6, 2, 3}, "ph9", "openpuzzle", {set("openpuzzle"), view("s34")}),
   };

@@ -49,10 +49,10 @@ PropDef brush(const std::string& className, const std::string& colourName, int t
 PropDef shampoo(const std::string& className, const std::string& colourName, const std::string& child,
                 const std::string& flag, int clue, int item, const std::string& field,
                 const std::string& cap) {
-  const std::string name = colourName + " shampoo";
+  const std::string name = colourName + " soap";
   PropDef p = prop(className, "OrderClue", 420, 260, colour::fixture,
                    {name + " - closed", name + " - tapped", name + " - cap off"});
-  p.children = {look.tapChild(child, 0, 90, "tap the shampoo", 1, 1), look.tapChild(cap, 0, 90, "twist the cap", 2, 2)};
+  p.children = {look.tapChild(child, 0, 90, "tap the soap", 1, 1), look.tapChild(cap, 0, 90, "twist the cap", 2, 2)};
   tapStep(p, 1, child, {flag}, 2);
   on(p, 2, {recordClue("pusharray", clue, "@inventory.obj" + std::to_string(item) + "." + field),
             click(cap, {go(3)})});

@@ -27,7 +27,7 @@ PanelDef brush(int number, const std::string& child, const std::string& classNam
 // A shampoo's panel: once tapped, the bottle and the icon show its order number again.
 PanelDef shampoo(int number, int item, const std::string& child, const std::string& className,
                  const std::string& flag) {
-  PanelDef p = panel(number, item, "a shampoo",
+  PanelDef p = panel(number, item, "a bottle of soap",
                      {place(child, className, 0, 20)});
   p.closeUpdates = {when({is(flag)}, {goTo(icon(item), 2), goTo("panel" + std::to_string(number) + "_mc." + child, 2)}),
                     showIcon(item)};
@@ -44,24 +44,24 @@ void addPanels(RoomDef& room) {
   PanelDef p3 = brush(3, "blackb", "cvet5_166",
                       {{"use3", 5}, {"ph3", 6}, {"use13", 10}, {"ph18", 11}, {"use14", 15}, {"ph19", 16}});
 
-  PanelDef p4 = panel(4, 7, "item 7 - an ink bottle", {place("inkbott", "dvdfgertr_172", 0, 20)});
+  PanelDef p4 = panel(4, 7, "an ink bottle", {place("inkbott", "dvdfgertr_172", 0, 20)});
   p4.closeUpdates = concat(iconSteps(7, {{"use4", 2}, {"ph4", 3}}), showOrSpend(7, "n13", "a13"));
 
-  PanelDef p5 = panel(5, 14, "item 14 - a first-aid kit", {place("clue", "ndvfdjehertyf34er_177", 0, 20)});
+  PanelDef p5 = panel(5, 14, "a first-aid kit", {place("clue", "ndvfdjehertyf34er_177", 0, 20)});
   p5.closeUpdates = concat(iconSteps(14, {{"ph5", 2}}), {showIcon(14)});
 
   PanelDef p6 = shampoo(6, 12, "shamred", "jdshgfyfys_180", "ph6");
   PanelDef p7 = shampoo(7, 13, "shamblue", "vfdsvgdfgt_184", "ph7");
   PanelDef p8 = shampoo(8, 15, "shamgreen", "sdfwsfw5_188", "ph8");
 
-  PanelDef p9 = panel(9, 17, "item 17 - a card: arrows 2, 5, 8, 6",
+  PanelDef p9 = panel(9, 17, "a card of arrows",
                       {boxAt("card", 0, 20, 420, 200, colour::clue, "arrows: 2 - 5 - 8 - 6")});
   p9.closeUpdates = {showIcon(17)};
 
-  PanelDef p10 = panel(10, 20, "item 20 - trousers", {place("pant", "bvdfgdgd_194", 0, 20)});
+  PanelDef p10 = panel(10, 20, "trousers", {place("pant", "bvdfgdgd_194", 0, 20)});
   p10.closeUpdates = concat(iconSteps(20, {{"ph10", 2}}), showOrSpend(20, "n21", "a21"));
 
-  PanelDef p11 = panel(11, 21, "item 21 - a wallet", {place("wallet", "cvsgrgwr_198", 0, 20)});
+  PanelDef p11 = panel(11, 21, "a wallet", {place("wallet", "cvsgrgwr_198", 0, 20)});
   p11.closeUpdates = concat(iconSteps(21, {{"ph11", 2}}), showOrSpend(21, "n22", "a22"));
 
   room.panels = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11};

@@ -25,29 +25,78 @@ Action numbersOpen() { return when({is("openpuzzle")}, {goTo("cupboard2.numbers"
 Action windowOpen() { return when({is("use8")}, {goTo("window", 11)}); }
 Action bucketUp() { return when({is("use7")}, {goTo("bukket", 8)}); }
 
+// The main view in six columns of 182: each place's hotspot names it, with what the room shows
+// of it just below or beside it. The dust lies under hotspots 1, 3, 8 and 9, which step aside
+// while item 16 is in hand; its use target's caption shows above them.
+constexpr double kTop = 46, kGap = 6, kColW = 182;
+double columnLeft(int col) { return 5 + 190.0 * col; }
+
+// A place where an item lies: a narrow hotspot, the item's picture at its right.
+void smallPlace(std::vector<ChildDef>& out, int col, double y, int hotspot, const std::string& caption, int item) {
+  const double left = columnLeft(col);
+  out.push_back(boxAt("hit" + std::to_string(hotspot), left + 47, y + 40, 94, 80, colour::hotspot, caption));
+  out.push_back(look.picture("object" + std::to_string(item), left + kColW - 42, y + 40, look.itemName(item), 0, 0, 84, 56));
+}
+
+ChildDef spotAt(int hotspot, double x, double y, double w, const std::string& caption) {
+  return boxAt("hit" + std::to_string(hotspot), x, y + 40, w, 80, colour::hotspot, caption);
+}
+
+std::vector<ChildDef> mainChildren() {
+  std::vector<ChildDef> out;
+  // Columns 1 and 2: the dust with its four hotspots, the pictures of their items, then the
+  // mirror, the far wall and the bucket.
+  const double dustX = columnLeft(0) + 186, dustY = kTop + 80 + 4 + 15;
+  out.push_back(spotAt(15, dustX, kTop, 372, "the dusty floor"));
+  out.push_back(place("dust", "Symbol26copy3_244", dustX, dustY));
+  const double row1 = dustY + 15 + 4 + 80;  // top of the hotspots over the dust's target
+  for (auto [n, col, row, caption] : {std::tuple{1, 0, 0, "the easel"}, std::tuple{3, 1, 0, "the bench"},
+                                      std::tuple{8, 0, 1, "the ink shelf"}, std::tuple{9, 1, 1, "the sink"}})
+    out.push_back(spotAt(n, dustX + (col == 0 ? -92 : 92), row1 + 78 * row, 184, caption));
+  const double pictures = row1 + 160 + 6 + 28;
+  const int seen[] = {1, 7, 3, 8};
+  for (int k = 0; k < 4; ++k)
+    out.push_back(look.picture("object" + std::to_string(seen[k]), columnLeft(0) + 46 + 93 * k, pictures,
+                               look.itemName(seen[k]), 0, 0, 90, 56));
+  const double lower = pictures + 28 + kGap;
+  out.push_back(spotAt(5, columnLeft(0) + 91, lower, kColW, "the mirror"));
+  out.push_back(place("mirror", "cvbdfggrt_53", columnLeft(0) + 91, lower + 80 + 4 + 34));
+  out.push_back(spotAt(17, columnLeft(1) + 91, lower, kColW, "the far wall"));
+  out.push_back(spotAt(18, columnLeft(1) + 91, lower + 80 + kGap, kColW, "the bucket"));
+  // Column 3: places where an item lies.
+  double y = kTop;
+  for (auto [n, caption, item] : {std::tuple{2, "the shelf", 2}, std::tuple{4, "the stool", 4},
+                                  std::tuple{6, "the basket", 6}, std::tuple{10, "the lamp", 9},
+                                  std::tuple{11, "the rug", 10}, std::tuple{12, "the drawer", 11}}) {
+    smallPlace(out, 2, y, n, caption, item);
+    y += 80 + kGap;
+  }
+  // Column 4: the aid box, the wheels, the window, each under its hotspot.
+  const double x4 = columnLeft(3) + 91;
+  y = kTop;
+  for (auto [n, caption, name, className, h] :
+       {std::tuple{13, "the aid box", "aidbox", "cvvdfggdge_63", 166.0}, std::tuple{14, "the wheels", "wheels", "wheelsRoom", 64.0},
+        std::tuple{20, "the window", "window", "Symbol5copy8_57", 118.0}}) {
+    out.push_back(spotAt(n, x4, y, kColW, caption));
+    out.push_back(place(name, className, x4, y + 80 + 4 + h / 2));
+    y += 80 + 4 + h + kGap;
+  }
+  // Columns 5 and 6: the cupboard under its two hotspots, then the machine and the small cupboard.
+  const double cupboardX = columnLeft(4) + 186;
+  out.push_back(spotAt(7, cupboardX - 63, kTop, 248, "the cupboard"));
+  out.push_back(spotAt(21, cupboardX + 126, kTop, 124, "the green bottle"));
+  out.push_back(place("cupboard1", "cupboardRoom", cupboardX, kTop + 80 + 4 + 79));
+  y = kTop + 80 + 4 + 158 + kGap;
+  out.push_back(spotAt(16, columnLeft(4) + 91, y, kColW, "the machine"));
+  out.push_back(place("machine", "machineRoom", columnLeft(4) + 91, y + 80 + 4 + 96));
+  out.push_back(spotAt(19, columnLeft(5) + 91, y, kColW, "the small cupboard"));
+  out.push_back(place("cupboard2", "cupboard2Room", columnLeft(5) + 91, y + 80 + 4 + 79));
+  return out;
+}
+
 ViewDef mainView() {
-  ViewDef v = look.mainView("Room 5 - the workshop", {});
-  // The dust lies under hotspots 1, 3, 8 and 9, which step aside while item 16 is in hand.
-  v.children.push_back(place("dust", "Symbol26copy3_244", 200, 560));
-  const std::vector<std::pair<int, std::string>> grid = {
-      {2, "the shelf"},      {4, "the stool"},       {5, "the mirror"},      {6, "the basket"},
-      {7, "the cupboard"},   {10, "the lamp"},       {11, "the rug"},        {12, "the drawer"},
-      {13, "the aid box"},   {14, "the wheels"},     {15, "the dusty floor"}, {16, "the machine"},
-      {17, "the far wall"},  {18, "the bucket"},     {19, "the small cupboard"}, {20, "the window"},
-      {21, "the green bottle"}};
-  for (size_t k = 0; k < grid.size(); ++k)
-    v.children.push_back(look.hotspotChild(grid[k].first, 85 + 160 * (k % 3), 70 + 52 * (k / 3), grid[k].second));
-  // They overlap over the dust's centre, where its use target lies.
-  for (auto [n, x, y, caption] : {std::tuple{1, 120, 540, "the easel"}, std::tuple{3, 280, 540, "the bench"},
-                                  std::tuple{8, 120, 580, "the ink shelf"}, std::tuple{9, 280, 580, "the sink"}})
-    v.children.push_back(boxAt("hit" + std::to_string(n), x, y, 170, 44, colour::hotspot, caption));
+  ViewDef v = look.mainView("Room 5 - the workshop", mainChildren(), {575, 22, 500, 30});
   const int pictures[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
-  for (int k = 0; k < 10; ++k) v.children.push_back(look.itemPicture(pictures[k], 440 + 120 * (k % 5), 630 + 46 * (k / 5)));
-  for (ChildDef c : {place("cupboard1", "cupboardRoom", 855, 115), place("aidbox", "cvvdfggdge_63", 560, 305),
-                     place("wheels", "wheelsRoom", 730, 305), place("mirror", "cvbdfggrt_53", 910, 305),
-                     place("window", "Symbol5copy8_57", 1075, 320), place("machine", "machineClass", 640, 505),
-                     place("cupboard2", "cupboard2Class", 900, 505)})
-    v.children.push_back(c);
   for (int item : pictures) v.steps.push_back(hideTaken(item));
   v.steps.push_back(when({selected(16)}, {hide("hit1"), hide("hit3"), hide("hit8"), hide("hit9")}));
   for (Action a : {bottleOpen(), aidboxOpen(), waterRuns(), greenOpen(), shampooOpen(), dustSwept()})
@@ -75,7 +124,7 @@ std::vector<ViewDef> zoomViews() {
   add(look.zoom("s8", "the bottle lock", {place("puz", "puzzle51", 575, 360)}));
   add(look.zoom("s9", "the cupboard",
            {place("cupboard1", "cupboardBottles", 575, 400), look.shortcutSpot("hita1", 435, 170, "the bottle lock"),
-            look.shortcutSpot("hita5", 715, 170, "the shampoo lock")},
+            look.shortcutSpot("hita5", 715, 170, "the soap lock")},
            {shortcut("hita1"), shortcut("hita5")}));
   add(pickupView("s10", "the ink shelf", 7));
   add(pickupView("s11", "the sink", 8));
@@ -94,7 +143,7 @@ std::vector<ViewDef> zoomViews() {
            {place("cupboard1", "cupboardGreen", 575, 400), look.shortcutSpot("hita4", 575, 170, "the number lock")},
            {shortcut("hita4")}));
   add(look.zoom("s22", "the number lock", {place("pux", "puzzle53", 575, 360)}));
-  add(look.zoom("s25", "the shampoo lock", {place("", "puzzle54", 575, 360)}));
+  add(look.zoom("s25", "the soap lock", {place("", "puzzle54", 575, 360)}));
   add(look.zoom("s26", "the dusty floor", {place("dust", "dsfsdfeswrf2_86", 575, 380)}, {dustSwept()}));
   add(look.zoom("s28", "the arrow lock", {place("", "puzzle55", 575, 360)}));
   {
