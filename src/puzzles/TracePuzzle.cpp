@@ -36,7 +36,7 @@ TracePuzzle::TracePuzzle(engine::PuzzleDef def) : stage::Clip(def.className, 1),
   for (int g = 1; g <= groups_; ++g)
     for (int k = param("group" + std::to_string(g) + ".first"); k >= 1 && k <= param("group" + std::to_string(g) + ".last"); ++k) {
       const std::string n = "a" + std::to_string(k);
-      anchors_[k] = dot(n, param(n + ".x"), param(n + ".y"), 40, 0xF0D890, n);
+      anchors_[k] = dot(n, param(n + ".x"), param(n + ".y"), 40, 0xF0D890, "");  // a dot, read by its place
       addChild(anchors_[k]);
     }
   for (const auto& [key, value] : def_.params) {

@@ -4,6 +4,8 @@
 
 #include "engine/InventoryBar.h"
 #include "engine/RoomFixture.h"
+#include "levels/Reachable.h"
+#include "levels/Readable.h"
 #include "levels/level6/Level6.h"
 
 namespace {
@@ -70,6 +72,69 @@ TEST(Level6, ItemNineFindsNoTargetUntilTheCabinetIsOpened) {
   ASSERT_EQ(f.tap("bgClip.storagedevice.stobj9"), "");
   EXPECT_NE(f.tap("bgClip.dub.hitstobj1"), "");  // not there on the cabinet's first frame
   EXPECT_EQ(f.flag("use1"), "false");
+}
+
+// Every armed child of every view and panel can be tapped at its centre, in the room area and off
+// the back button, before play and with every container and prop opened; opened, every view also
+// reads as on a phone (fresh, the room check reads them).
+TEST(Level6Layout, EveryArmedChildIsReachableAtItsCentre) {
+  leveltest::ReadableOptions opensView;
+  opensView.screen = {0, 0, 1150, 710};
+  opensView.skip = [](const stage::DisplayObject& c) { return c.name == "storagedevice" || c.name.rfind("panel", 0) == 0; };
+  for (bool opened : {false, true}) {
+    RoomFixture f(levels::level6::roomDef());
+    f.wait(20);
+    if (opened) {
+      for (int n : {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 17, 24}) f.room->setFlag("open" + std::to_string(n));
+      for (int n = 1; n <= 5; ++n) f.room->setFlag("use" + std::to_string(n));
+    }
+    for (const engine::ViewDef& v : f.room->def().views) {
+      if (opened && v.label == "zoom18") continue;  // the open way out ends the level
+      f.room->showView(v.label);
+      f.wait(450);  // the dial locks arm
+      EXPECT_EQ(leveltest::unreachable(f, *f.room), "") << v.label << (opened ? ", opened" : "");
+      if (opened) {
+        EXPECT_EQ(leveltest::unreadable(*f.room, opensView), "") << v.label << ", opened";
+      }
+    }
+    f.room->showView("bg1");
+    f.wait(50);
+    for (const engine::PanelDef& p : f.room->def().panels) {
+      const std::string panel = "bgClip.panel" + std::to_string(p.number);
+      f.room->addfun(p.item);
+      ASSERT_EQ(f.tap("bgClip.storagedevice.stobj" + std::to_string(p.item)), "");
+      f.wait(600);
+      EXPECT_EQ(leveltest::unreachable(f, *f.find(panel)), "") << panel;
+      ASSERT_EQ(f.tap(panel + ".close" + std::to_string(p.number)), "");
+      f.wait(1100);
+      f.room->consume(p.item);  // the next item's icon takes slot 1
+    }
+  }
+}
+
+// The circle's hints, read left to right, are its tiles' solution: swapping the tiles into the
+// order the hints show opens it.
+TEST(Level6Circle, TheHintsReadAsTheTilesSolution) {
+  RoomFixture f(levels::level6::roomDef());
+  f.wait(20);
+  f.room->setFlag("open13");
+  f.room->showView("zoom21");
+  f.wait(50);
+  const auto caption = [&](const std::string& path) { return f.find("bgClip." + path)->currentArt().caption; };
+  for (int k = 1; k <= 8; ++k) {
+    const std::string want = caption("a" + std::to_string(k));
+    for (int j = k; j <= 8; ++j) {
+      if (caption("lock.g" + std::to_string(j)) != want) continue;
+      if (j != k) {
+        ASSERT_EQ(f.tap("bgClip.lock.g" + std::to_string(k)), "");
+        ASSERT_EQ(f.tap("bgClip.lock.g" + std::to_string(j)), "");
+      }
+      break;
+    }
+    ASSERT_EQ(caption("lock.g" + std::to_string(k)), want) << "tile " << k;
+  }
+  f.wait(350);
+  EXPECT_EQ(f.flag("open14"), "true");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ const std::vector<RoomCase>& rooms() {
       {"room 3", levels::level3::roomDef, {}, 0},
       {"room 4", levels::level4::roomDef, {}},
       {"room 5", levels::level5::roomDef, {}},
-      {"room 6", levels::level6::roomDef, {}, kCaptionSize | kPlayersWords | kTargetSize},
+      {"room 6", levels::level6::roomDef, {}},
       {"room 7", levels::level7::roomDef, {}},
       {"room 8", levels::level8::roomDef, {}},
       {"room 9", levels::level9::roomDef, {}},

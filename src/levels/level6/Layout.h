@@ -1,20 +1,67 @@
 #pragma once
 
 // Room 6's own placeholder look; the rest is the shared look. The back button sits in the room
-// area's bottom-left corner. A prop is a header strip with its caption; its children stand
-// below the strip.
+// area's bottom-left corner. A prop is a caption strip (its art, naming the frame shown) with its
+// children below the strip, so no child covers the caption.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "levels/common/Tables.h"
 
 namespace levels::level6 {
 
+constexpr double kStrip = 34;   // height of a prop's caption strip, centred on y = 0
+constexpr double kWide = 260;   // width of a prop's caption strip
+constexpr double kTapped = 61;  // centre of an 80-high child just below the strip
+constexpr double kSeen = 36;    // centre of a 30-high picture just below the strip
+
 namespace colour {
 using namespace common::colour;
 constexpr uint32_t wall = 0xE6E0F0;
+constexpr uint32_t open = 0xBFE3B4;    // a container, lock or door that has opened
+constexpr uint32_t moving = 0xF2E2A0;  // something on its way between two states
+constexpr uint32_t water = 0xA9D2F2;
 }  // namespace colour
 
-constexpr common::Look look = common::storageBarLook().withWall(colour::wall).withItem({120, 40});
+// What the room's nine items are called, wherever they show.
+constexpr const char* kItemNames[] = {"",          "pouch", "handle",    "lens", "map",
+                                      "valve key", "pipe piece", "door key", "disc", "crank"};
+
+constexpr common::Look look = common::storageBarLook()
+                                  .withWall(colour::wall)
+                                  .withItem({200, 80})
+                                  .withTap({240, 80})
+                                  .withTarget({240, 80})
+                                  .withHotspot({kWide, 80})
+                                  .withItemNames(kItemNames);
+
+// The circle's shapes: the tiles' pictures, frame by frame.
+inline const std::vector<std::string>& shapes() {
+  static const std::vector<std::string> all = {"\u25CB", "\u25A1", "\u25B3", "\u2605",
+                                               "\u2665", "\u263E", "\u271A", "\u25C6"};
+  return all;
+}
+
+// The circle's tiles as they start and as they open it; the hints it shows (frames of its
+// hint pictures) read, in order, as the tiles' solution.
+const std::vector<int> kTilesStart = {5, 2, 1, 3, 4, 8, 6, 7};
+const std::vector<int> kTilesSolved = {2, 4, 1, 3, 6, 5, 7, 8};
+const std::vector<int> kHints = {7, 4, 5, 8, 2, 1, 3, 6};
+
+// Frame F of a hint picture: the shape of the tile that belongs where hint frame F stands.
+inline std::vector<std::string> hintLooks() {
+  std::vector<std::string> looks(kHints.size());
+  for (size_t k = 0; k < kHints.size(); ++k) looks[static_cast<size_t>(kHints[k] - 1)] = shapes()[kTilesSolved[k] - 1];
+  return looks;
+}
+
+// Each frame's fill, by runs: {fill, frames} pairs in frame order.
+inline std::vector<uint32_t> fillRuns(std::initializer_list<std::pair<uint32_t, int>> runs) {
+  std::vector<uint32_t> out;
+  for (auto [fill, frames] : runs) out.insert(out.end(), static_cast<size_t>(frames), fill);
+  return out;
+}
 
 }  // namespace levels::level6

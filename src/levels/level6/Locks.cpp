@@ -83,12 +83,12 @@ void addLocks(RoomDef& room) {
   changepuz.params["perRow"] = 4;
 
   PuzzleDef shapepuz = puzzleOf("SwapPuzzle", "shapepuz", "g", 8, 8);
-  shapepuz.start = {5, 2, 1, 3, 4, 8, 6, 7};
-  shapepuz.target = {2, 4, 1, 3, 6, 5, 7, 8};
+  shapepuz.start = kTilesStart;
+  shapepuz.target = kTilesSolved;
   shapepuz.precondition = "open13";
   shapepuz.successDelayMs = 300;
   shapepuz.onSuccess = {set("open14"), call("freefun1"), view("zoom16")};
-  for (int f = 1; f <= 8; ++f) shapepuz.captions.push_back("shape " + std::to_string(f));
+  shapepuz.captions = shapes();
 
   room.puzzles = {
       dialLock("solution1", 4, 4, {2, 4, 1, 3}, "open1", "open12", "zoom2"),

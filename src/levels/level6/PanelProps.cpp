@@ -10,15 +10,19 @@ namespace {
 // A panel's content: one flip by a tap on `child`; the flipped frame turns the item's icon.
 PropDef flip(std::string className, int item, std::string child, std::vector<std::string> looks, Actions flipped) {
   PropDef p = props::prop(std::move(className), "ClickStepClip", 420, 200, colour::picture, std::move(looks));
-  p.children = {look.tapChild(child, 0, 140, "look closer", 1, 1)};
+  p.children = {look.tapChild(child, 0, 60, "look closer", 1, 1)};
   props::tapStep(p, 1, child, {}, 2);
   Actions onFlip{goTo("@storagedevice.stobj" + std::to_string(item), 2)};
   for (auto& a : flipped) onFlip.push_back(std::move(a));
   return props::on(p, 2, std::move(onFlip));
 }
 
-PropDef icon(int item, std::string what) {
-  return props::prop("icon" + std::to_string(item), "InventoryItem", 80, 80, colour::icon, {what, what + ", examined"});
+// Examined, an icon shows it by fill.
+PropDef icon(int item) {
+  const std::string what = look.itemName(item);
+  PropDef p = props::prop("icon" + std::to_string(item), "InventoryItem", 80, 80, colour::icon, {what, what});
+  p.fills = {colour::icon, colour::open};
+  return p;
 }
 
 }  // namespace
@@ -27,8 +31,8 @@ void addPanelProps(RoomDef& room) {
   PropDef map = flip("gfhgjhg_1454", 4, "ac5", {"a folded map", "the map unfolded: a path of dots"}, {set("open7")});
   PropDef disc = flip("fghjgjghk_1457", 8, "ca", {"a disc", "the disc turned over: shapes"}, {set("open13")});
   PropDef pouch = flip("fghgj_1460", 1, "fa", {"a closed pouch", "the pouch open"}, {pickup(9)});
-  pouch.children.push_back(look.itemChild(9, 0, 40, 2, 2));
-  room.props.insert(room.props.end(), {map, disc, pouch, icon(1, "pouch"), icon(4, "map"), icon(8, "disc")});
+  pouch.children.push_back(look.itemChild(9, 0, 60, 2, 2));
+  room.props.insert(room.props.end(), {map, disc, pouch, icon(1), icon(4), icon(8)});
 }
 
 }  // namespace levels::level6

@@ -19,7 +19,7 @@ PanelDef panel(int number, int item, std::string done, std::string guard, std::s
   PanelDef p;
   p.number = number;
   p.item = item;
-  p.children = {boxAt("title", 0, -200, 420, 36, colour::panel, "a closer look"),
+  p.children = {boxAt("title", 0, -200, 420, 36, colour::panel, "the " + look.itemName(item)),
                 place("content", std::move(content), 0, 20)};
   p.closeUpdates = showOrSpend(item, done, guard);
   return p;
@@ -28,17 +28,10 @@ PanelDef panel(int number, int item, std::string done, std::string guard, std::s
 }  // namespace
 
 void addRules(RoomDef& room) {
-  room.items = {
-      {1, "icon1", {}},
-      {2, "", centred(80, 80, colour::icon, "item 2: handle")},
-      {3, "", centred(80, 80, colour::icon, "item 3: lens")},
-      {4, "icon4", {}},
-      {5, "", centred(80, 80, colour::icon, "item 5: valve key")},
-      {6, "", centred(80, 80, colour::icon, "item 6: pipe piece")},
-      {7, "", centred(80, 80, colour::icon, "item 7: door key")},
-      {8, "icon8", {}},
-      {9, "", centred(80, 80, colour::icon, "item 9: crank")},
-  };
+  for (int id = 1; id <= 9; ++id) {
+    const bool examined = id == 1 || id == 4 || id == 8;  // their icons turn once looked at closer
+    room.items.push_back({id, examined ? "icon" + std::to_string(id) : "", centred(80, 80, colour::icon, look.itemName(id))});
+  }
   room.useRules = {
       rule(9, 1, "use1", "dub", 3, false),   rule(2, 2, "use2", "dub", 8, true),
       rule(3, 3, "use3", "mirror", 2, true), rule(5, 4, "use4", "pipe", 2, false),

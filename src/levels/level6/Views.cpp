@@ -8,9 +8,6 @@ namespace levels::level6 {
 
 namespace {
 
-// The hotspots stand in a column down the main view's left side.
-ChildDef hotspot(int n, double y, std::string caption) { return look.hotspotChild(n, 95, y, std::move(caption)); }
-
 // The restores each view shares with others; a later true test wins on the same prop.
 Actions dra1Restore() { return {when({is("open12")}, {goTo("dra1", 2)})}; }
 Actions draw2Restore() { return {when({is("open6")}, {goTo("draw2", 2)})}; }
@@ -29,22 +26,73 @@ Actions caseCopyRestore() {
   return {when({is("open10")}, {goTo("a.b1", 2)}), when({is("open17")}, {goTo("a.b1", 3)})};
 }
 
+// The main view in four columns, each a stack of places from the top: a place's hotspot, then
+// what the room shows of it just below (a prop, whose strip sits under the hotspot, or an item),
+// so that every hotspot reads as the name of the thing under it.
+struct Shown {
+  std::string name, className;  // a prop; empty class: the item's picture, or its pickup
+  int item;
+  double below;                  // how far a prop reaches below its strip
+};
+struct Place {
+  int hotspot;                   // 0: no hotspot, only what lies there
+  std::string caption;
+  std::vector<Shown> shown;
+};
+
+constexpr double kColumnX[] = {144, 431, 719, 1006};
+constexpr double kTop = 46, kGap = 10, kUnder = 6;
+
+const std::vector<std::vector<Place>>& columns() {
+  static const std::vector<std::vector<Place>> all = {
+      {{2, "the desk", {{"dra1", "fghfg_1393", 0, 139}}},
+       {6, "the side table", {{"draw2", "GDFGDF_1390", 0, 139}}},
+       {1, "the ceiling", {}}},
+      {{3, "the cabinet", {{"dub", "gsfdhfd_1398", 0, 101}, {"", "", 2, 0}}},
+       {4, "the shelf", {{"box", "fjhgj_1387", 0, 101}}},
+       {8, "the corner", {{"", "", 6, 0}}}},
+      {{5, "the mirror", {{"mirror", "SGDDF_1407", 0, 101}}},
+       {7, "the letter", {{"letter", "sdfsd_1340", 0, 101}}},
+       {9, "the pipe", {{"pipe", "SDFGSDFSDA_1409", 0, 101}}}},
+      {{10, "the red case", {{"redbox", "gsddfcopy_1475", 0, 117}}},
+       {11, "the circle", {{"circle", "szdsd_1336", 0, 83}}},
+       {12, "the way out", {}},
+       {0, "", {{"pickup", "", 8, 0}}}},
+  };
+  return all;
+}
+
+std::vector<ChildDef> mainChildren() {
+  std::vector<ChildDef> out;
+  for (size_t c = 0; c < columns().size(); ++c) {
+    const double x = kColumnX[c];
+    double y = kTop;
+    for (const Place& p : columns()[c]) {
+      if (p.hotspot) {
+        out.push_back(look.hotspotChild(p.hotspot, x, y + 40, "look: " + p.caption));
+        y += 80;
+      }
+      for (const Shown& s : p.shown) {
+        if (!s.className.empty()) {
+          out.push_back(place(s.name, s.className, x, y + kUnder + kStrip / 2));
+          y += kUnder + kStrip / 2 + s.below;
+        } else if (s.name == "pickup") {
+          out.push_back(look.itemChild(s.item, x, y + 40));
+          y += 80;
+        } else {
+          out.push_back(look.picture(look.pickupPrefix + std::to_string(s.item), x, y + 4 + 15,
+                                     look.itemName(s.item), 0, 0, 200, 30));
+          y += 4 + 30;
+        }
+      }
+      y += kGap;
+    }
+  }
+  return out;
+}
+
 ViewDef mainView() {
-  ViewDef v = look.mainView("Room 6 - the study", {
-      hotspot(1, 60, "the ceiling"),      hotspot(2, 106, "the desk"),
-      hotspot(3, 152, "the cabinet"),     hotspot(4, 198, "the shelf"),
-      hotspot(5, 244, "the mirror"),      hotspot(6, 290, "the side table"),
-      hotspot(7, 336, "the letter"),      hotspot(8, 382, "the corner"),
-      hotspot(9, 428, "the pipe"),        hotspot(10, 474, "the red case"),
-      hotspot(11, 520, "the circle"),     hotspot(12, 566, "the way out"),
-      look.itemChild(8, 95, 620),              look.itemPicture(2, 95, 666),
-      look.itemPicture(6, 225, 666),
-      place("dra1", "fghfg_1393", 320, 150),       place("dub", "gsfdhfd_1398", 560, 150),
-      place("box", "fjhgj_1387", 800, 150),        place("mirror", "SGDDF_1407", 1030, 150),
-      place("draw2", "GDFGDF_1390", 320, 380),     place("pipe", "SDFGSDFSDA_1409", 560, 380),
-      place("redbox", "gsddfcopy_1475", 800, 380), place("circle", "szdsd_1336", 1030, 380),
-      place("letter", "sdfsd_1340", 560, 600),
-  }, {185, 20, 350, 30});
+  ViewDef v = look.mainView("Room 6 - the study", mainChildren(), {575, 22, 500, 30});
   v.steps = concat({{pickup(8)}, dra1Restore(), dubRestore(), boxRestore(), mirrorRestore(), draw2Restore(),
                     {hideTaken(6), hideTaken(2)}, pipeRestore(),
                     {when({is("open10")}, {goTo("redbox", 2)}), when({is("open14")}, {goTo("circle", 3)}),
@@ -60,7 +108,7 @@ void addViews(RoomDef& room) {
                   "zoom10", "zoom11", "zoom12", "zoom14", "zoom16", "zoom18"};
   room.views = {
       mainView(),
-      look.zoom("zoom1", "the ceiling: a pattern of four marks", {boxAt("marks", 575, 300, 420, 120, colour::picture, "marks: 2  4  1  3")},
+      look.zoom("zoom1", "the ceiling: a pattern of four marks", {boxAt("marks", 575, 300, 420, 120, colour::clue, "marks: 2  4  1  3")},
            {set("open1")}),
       look.zoom("zoom2", "the desk", {place("dra1", "fghfg_1393", 400, 360), place("draw2", "GDFGDF_1390", 760, 360)},
            concat({dra1Restore(), draw2Restore()})),
