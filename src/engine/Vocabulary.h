@@ -7,7 +7,7 @@
 // actions as their descriptors in engine/Ops.h say). Built-in rooms only: RoomDef's engine,
 // shake, panorama, roomChildren, iconOver, iconOut and hooks, a panel's className, an art's
 // image, and the sensor actions (a package runs on the standard engine, without sensors or
-// code); startsCounter is the package loader's.
+// code); startsCounter is the package loader's. PackageRoundTrip reads back every other field.
 //
 // Paths name children by instance name, joined by dots ("cloth.cup", "panel6_mc.blue.blue1").
 // A path is resolved from the clip whose action runs (the prop, or the room for room-level

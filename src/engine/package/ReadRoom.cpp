@@ -65,7 +65,8 @@ uint32_t readColour(const JsonNode& n) {
 }
 
 stage::Art readArt(const JsonNode& n) {
-  n.only({"shape", "box", "fill", "fillAlpha", "line", "lineWidth", "caption", "captionSize", "captionColor"});
+  n.only({"shape", "box", "fill", "fillAlpha", "line", "lineWidth", "caption", "captionSize", "captionColor",
+          "captionAtTop"});
   stage::Art a;
   std::string shape = n.textOr("shape", "rect");
   if (shape == "rect") a.shape = stage::Art::Shape::Rect;
@@ -88,7 +89,22 @@ stage::Art readArt(const JsonNode& n) {
   a.caption = n.textOr("caption", "");
   a.captionSize = n.numberOr("captionSize", 1, 200, a.captionSize);
   if (auto c = n.opt("captionColor")) a.captionColor = readColour(*c);
+  a.captionAtTop = n.booleanOr("captionAtTop", false);
   return a;
+}
+
+// A glow; what it leaves out stays as `glow` has it.
+stage::GlowFilter readGlow(const JsonNode& n, stage::GlowFilter glow) {
+  n.only({"colour", "alpha", "blurX", "blurY", "strength", "quality", "inner", "knockout"});
+  if (auto c = n.opt("colour")) glow.colour = readColour(*c);
+  glow.alpha = n.numberOr("alpha", 0, 1, glow.alpha);
+  glow.blurX = n.numberOr("blurX", 0, 255, glow.blurX);
+  glow.blurY = n.numberOr("blurY", 0, 255, glow.blurY);
+  glow.strength = n.numberOr("strength", 0, 255, glow.strength);
+  glow.quality = n.integerOr("quality", 1, 15, glow.quality);
+  glow.inner = n.booleanOr("inner", glow.inner);
+  glow.knockout = n.booleanOr("knockout", glow.knockout);
+  return glow;
 }
 
 Cond readCond(const JsonNode& n) {
@@ -248,7 +264,7 @@ PropDef readProp(const JsonNode& n) {
 PuzzleDef readPuzzle(const JsonNode& n) {
   n.only({"className", "kind", "prefix", "count", "frames", "start", "target", "record", "precondition", "openFlag",
           "armGuard", "armDelayMs", "successDelayMs", "askAd", "roomKeepsSuccess", "onSuccess", "onSolvedLook", "art", "captions",
-          "params", "names", "conditions", "alsoRequired", "atSolve", "staysSolved"});
+          "params", "names", "conditions", "alsoRequired", "atSolve", "staysSolved", "pickGlow"});
   PuzzleDef p;
   p.className = n.at("className").name();
   p.kind = n.at("kind").name();
@@ -269,6 +285,7 @@ PuzzleDef readPuzzle(const JsonNode& n) {
   p.askAd = n.booleanOr("askAd", true);
   p.roomKeepsSuccess = n.booleanOr("roomKeepsSuccess", false);
   p.staysSolved = n.booleanOr("staysSolved", false);
+  if (auto g = n.opt("pickGlow")) p.pickGlow = readGlow(*g, p.pickGlow);
   p.onSuccess = actionsOr(n, "onSuccess");
   p.onSolvedLook = actionsOr(n, "onSolvedLook");
   p.atSolve = actionsOr(n, "atSolve");
