@@ -131,7 +131,7 @@ struct ChildDef {
 // A prop class: frames with their looks and their actions.
 struct PropDef {
   std::string className;
-  std::string kind;  // PickupHolder, StateCopy, UseTargetClip, ... (what the recipe is)
+  std::string kind;  // PickupHolder, StateCopy, UseTargetClip, ...: names the recipe for a reader; no code reads it
   int frameCount = 1;
   stage::Art art;                       // the box; the caption of frame f is captions[f - 1]
   std::vector<std::string> captions;    // one per frame (missing: art.caption)
