@@ -146,7 +146,7 @@ inline Action sensorOff() { return act(Op::SensorOff); }
 inline Action blockerOn() { return show("@stop_mc"); }
 inline Action blockerOff() { return hide("@stop_mc"); }
 inline Action panelBlockerOn() { return show("@panel_stop"); }
-inline Action hideBackButton() { return hide("@backbtn"); }
+inline Action hideBackButton() { return act(Op::HideBackButton); }
 
 // A view link: a press on `child` sets `flag` (if any), then shows `label`.
 inline Action viewLink(std::string child, std::string flag, std::string label) {

@@ -184,6 +184,10 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       if (auto* sh = shell()) sh->gotoPage(a.name);
       break;
     case Op::Exit: exitTail(context); break;
+    case Op::HideBackButton:
+      if (auto* back = def_->engine.backButton.empty() ? nullptr : resolve("@" + def_->engine.backButton, context))
+        back->visible = false;
+      break;
     case Op::ClearGlows: clearGlows(); break;
     case Op::OnRelease: listenForRelease(a.then, context); break;
     case Op::Store: store(a.value); break;

@@ -6,8 +6,9 @@
 // field (the JSON names are the field names below; enums by their names in lower camel case;
 // actions as their descriptors in engine/Ops.h say). Built-in rooms only: RoomDef's engine,
 // shake, panorama, roomChildren, iconOver, iconOut and hooks, a panel's className, an art's
-// image, and the sensor actions (a package runs on the standard engine, without sensors or
-// code); startsCounter is the package loader's. PackageRoundTrip reads back every other field.
+// image, the sensor actions and hideBackButton (a package runs on the standard engine, without
+// sensors or code); startsCounter is the package loader's. PackageRoundTrip reads back every other
+// field.
 //
 // Paths name children by instance name, joined by dots ("cloth.cup", "panel6_mc.blue.blue1").
 // A path is resolved from the clip whose action runs (the prop, or the room for room-level
@@ -89,6 +90,7 @@ enum class Op {
   Exit,         // the exit tail: shell options hidden, scoreFunc and incFunc of the room's level
                 //   (no incFunc where scoreRecordsProgress), and 500 ms later the room's exit
                 //   function "tweeningFunc"+level
+  HideBackButton,  // the room's back button, as its engine variant names it, is hidden
   ClearGlows,   // the glow leaves every item icon and slot (the selection itself stays)
   Store,        // item `value` goes into the first empty slot, unless it already holds one (the
                 //   pieces of a stacked item); no taken flag, no collect steps

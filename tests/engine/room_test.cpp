@@ -5,7 +5,9 @@
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
+#include "engine/TinyPanorama.h"
 #include "engine/TinyRoom.h"
+#include "engine/Variants.h"
 
 namespace {
 
@@ -165,6 +167,32 @@ TEST_F(RoomTest, ExitClipOnAViewWithoutABackButton) {
   f.wait(600);
   ASSERT_EQ(f.shell->pages.size(), 2u);
   EXPECT_EQ(f.shell->pages.back(), "escapepage");
+}
+
+// The exit's hideBackButton hides the back button each engine variant places, and nothing in a
+// room whose variant has none.
+TEST(RoomExit, HideBackButtonHidesTheVariantsOwn) {
+  struct Case {
+    const char* name;
+    engine::EngineVariant variant;
+  };
+  for (const Case& c : {Case{"standard", engine::standardEngine()}, Case{"six slots", engine::sixSlotEngine()},
+                        Case{"storage bar", engine::storageBarEngine()}}) {
+    auto def = enginetest::tinyRoom();
+    def->engine = c.variant;
+    RoomFixture f(def);
+    f.wait(200);
+    f.room->showView("s1");
+    stage::DisplayObject* back = f.find("bgClip." + c.variant.backButton);
+    ASSERT_TRUE(back && back->visible) << c.name;
+    f.room->run({engine::hideBackButton()}, *f.room);
+    EXPECT_FALSE(back->visible) << c.name;
+    EXPECT_TRUE(f.room->visible) << c.name;
+  }
+  RoomFixture f(enginetest::tinyPanorama());
+  f.wait(50);
+  f.room->run({engine::hideBackButton()}, *f.room);
+  EXPECT_TRUE(f.room->visible);
 }
 
 // The exit calls the level's score, then the progress step, unless the room's tables say the

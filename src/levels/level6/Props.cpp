@@ -210,7 +210,7 @@ std::vector<PropDef> playbackAndExit() {
                          fillRuns({{colour::fixture, 1}, {colour::moving, 3}, {colour::open, 1}}));
   exit.children = {look.linkChild("ba", 0, kTapped, "the door and its lock", 1, 1)};
   props::shutWithLink(exit, "ba", "zoom17");
-  on(exit, 5, {hide("@back_btn"), exitLevel()});
+  on(exit, 5, {hideBackButton(), exitLevel()});
   return {round, exit};
 }
 

@@ -115,7 +115,7 @@ PropDef exitDoor() {
                       {"exit door - open", colour::open, 1}});
   p.children = {look.linkChild("cb", 0, kTapped, "look at the lock", 1, 1)};
   on(p, 1, {viewLink("cb", "", "zoom20")});
-  on(p, 6, {hide("@back_btn"), exitLevel()});
+  on(p, 6, {hideBackButton(), exitLevel()});
   return p;
 }
 
