@@ -142,6 +142,46 @@ TEST_P(Readable, EveryViewAndPanelReadsOnAPhone) {
   EXPECT_EQ(faults.text(), "") << c.name;
 }
 
+// A Panorama's home view: nothing of the picture spreads over the tiles of two places, so that
+// each tile reads as that place alone (a place's ground, "place" and its number, may reach past
+// its tile: it is what the place's zoom fills).
+class PanoramaTiles : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(PanoramaTiles, NothingOfThePictureSpreadsOverTwoPlaces) {
+  const RoomCase& c = GetParam();
+  enginetest::RoomFixture f(c.def());
+  f.wait(200);
+  const auto& views = f.room->def().views;
+  const auto main = std::find_if(views.begin(), views.end(), [](const engine::ViewDef& v) { return v.main; });
+  ASSERT_NE(main, views.end());
+  f.room->showView(main->label);
+  f.wait(450);
+  std::vector<stage::Rect> tiles;
+  for (size_t n = 1; n <= f.room->def().panorama.spots.size(); ++n)
+    tiles.push_back(f.find("bgClip.hit" + std::to_string(n))->stageBounds());
+  std::string faults;
+  std::function<void(const stage::DisplayObject&)> walk = [&](const stage::DisplayObject& o) {
+    if (!o.visible || o.alpha <= 0) return;
+    const stage::Rect painted = leveltest::paintedArea(o);
+    if (!painted.empty() && !startsWith(o.name, "place") &&
+        std::count_if(tiles.begin(), tiles.end(), [&](const stage::Rect& t) { return t.intersects(painted); }) > 1)
+      faults += "  " + o.path() + " lies across tiles\n";
+    for (const auto& child : o.children()) walk(*child);
+  };
+  for (const auto& child : f.find("bgClip.baseImage")->children()) walk(*child);
+  EXPECT_EQ(faults, "") << c.name;
+}
+
+std::vector<RoomCase> panoramaRooms() {
+  std::vector<RoomCase> out;
+  for (const RoomCase& c : rooms())
+    if (!c.def()->panorama.spots.empty()) out.push_back(c);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(PanoramaRooms, PanoramaTiles, ::testing::ValuesIn(panoramaRooms()),
+                         [](const auto& info) { return std::string(info.param.name).replace(4, 1, ""); });
+
 INSTANTIATE_TEST_SUITE_P(BuiltInRooms, Readable, ::testing::ValuesIn(rooms()),
                          [](const auto& info) { return std::string(info.param.name).replace(4, 1, ""); });
 
