@@ -36,7 +36,7 @@ const std::vector<RoomCase>& rooms() {
   // Each room lists the rules its art does not meet yet; every other rule holds on every screen.
   static const std::vector<RoomCase> all = {
       {"room 1", levels::level1::roomDef, {}, 0},
-      {"room 2", levels::level2::roomDef, {}, kAllRules},
+      {"room 2", levels::level2::roomDef, {}, 0},
       {"room 3", levels::level3::roomDef, {}, 0},
       {"room 4", levels::level4::roomDef, {}},
       {"room 5", levels::level5::roomDef, {}},

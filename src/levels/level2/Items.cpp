@@ -8,27 +8,23 @@ namespace {
 const char* const kItemNames[] = {
     "",          "rose petals", "mint leaves", "lemon peel", "red bead",  "blue bead",
     "blue tube", "green tube",  "shirt",       "roll paper", "bag",       "rose tube",
-    "paste box", "paste",       "spoon",       "brush",      "trousers",  "tap handle",
+    "paste box", "paste",       "spoon",       "brush",      "jeans",     "tap handle",
     "rose soap", "lemon soap",  "mint soap",   "crank",      "shoe box",  "key",
 };
 
 constexpr uint32_t kIconFill = 0xFFF4C0;
 
 stage::Art iconArt(int item, const std::string& state = "") {
-  std::string caption = std::to_string(item) + " " + itemName(item);
-  if (!state.empty()) caption += " — " + state;
-  stage::Art a = centred(80, 80, kIconFill, caption);
-  a.captionSize = 11;
-  return a;
+  std::string caption = itemName(item);
+  if (!state.empty()) caption += ", " + state;
+  return centred(80, 80, kIconFill, caption);
 }
 
 // An icon class whose frames are states of the item.
 PropDef stateIcon(const std::string& className, int item, std::vector<std::string> states) {
   std::vector<std::string> captions;
   for (auto& s : states) captions.push_back(iconArt(item, s).caption);
-  PropDef p = props::prop(className, "InventoryItem", 80, 80, kIconFill, captions);
-  p.art.captionSize = 11;
-  return p;
+  return props::prop(className, "InventoryItem", 80, 80, kIconFill, captions);
 }
 
 }  // namespace
@@ -46,52 +42,53 @@ void addItems(RoomDef& r) {
     r.items[item - 1].iconClass = p.className;
     r.props.push_back(std::move(p));
   };
-  iconClass(8, stateIcon("icon8", 8, {"folded", "colours seen"}));
-  iconClass(12, stateIcon("icon12", 12, {"closed", "", "", "opened"}));
-  iconClass(16, stateIcon("icon16", 16, {"folded", "searched"}));
-  iconClass(22, stateIcon("icon22", 22, {"closed", "shoes tapped", "", "", "", "key seen"}));
+  iconClass(8, stateIcon("icon8", 8, {"", "seen"}));
+  iconClass(12, stateIcon("icon12", 12, {"", "", "", "open"}));
+  iconClass(16, stateIcon("icon16", 16, {"", "searched"}));
+  iconClass(22, stateIcon("icon22", 22, {"", "shoes up", "", "", "", "key out"}));
 
-  // Item 9: the roll's progress shows on a child.
-  PropDef roll = props::prop("rollMarks", "StateCopy", 70, 26, 0xFFFFFF,
-                             {"rolled", "1 of 4", "2 of 4", "3 of 4", "unrolled"});
-  roll.art.captionSize = 11;
+  // Item 9: the roll's progress shows on a child, a count of the four turns.
+  PropDef roll = props::prop("rollMarks", "StateCopy", 44, 22, 0xFFFFFF, {"0/4", "1/4", "2/4", "3/4", "4/4"});
+  roll.art.captionSize = 16;
   r.props.push_back(roll);
   PropDef icon9 = stateIcon("icon9", 9, {""});
-  icon9.art.caption = "9 roll paper";
+  icon9.art.caption = itemName(9);
   icon9.children.push_back(place("roll", "rollMarks", 0, 26));
   iconClass(9, icon9);
 
   // Item 10: the bag shows what is still inside it.
   PropDef bag = stateIcon("retete_683", 10, {"", ""});
   bag.kind = "StateCopy";
-  bag.art.caption = "10 bag";
-  ChildDef in11 = piece("object11", -20, 24, centred(36, 24, 0xFFE08A, "11"));
-  ChildDef in12 = piece("object12", 20, 24, centred(36, 24, 0xFFE08A, "12"));
+  bag.art.caption = itemName(10);
+  // What is still inside shows by colour: the rose tube and the paste box.
+  ChildDef in11 = piece("object11", -20, 26, centred(34, 20, 0xF4A6C8, ""));
+  ChildDef in12 = piece("object12", 20, 26, centred(34, 20, 0xF8F8F8, ""));
   bag.children = {in11, in12};
   props::copiesTaken(bag, 2, {11, 12});
   iconClass(10, bag);
 
   // Tubes: a child that follows how many tubes are done, with this tube's order number.
-  PropDef marks = props::prop("tubeMarks", "StateCopy", 70, 26, 0xFFFFFF, {});
+  // A count of the tubes done.
+  PropDef marks = props::prop("tubeMarks", "StateCopy", 44, 22, 0xFFFFFF, {});
   marks.frameCount = 12;
   marks.captions.assign(12, "");
-  marks.captions[0] = "no tube done";
-  marks.captions[3] = "1 tube done";
-  marks.captions[7] = "2 tubes done";
-  marks.captions[11] = "3 tubes done";
+  marks.captions[0] = "0/3";
+  marks.captions[3] = "1/3";
+  marks.captions[7] = "2/3";
+  marks.captions[11] = "3/3";
   marks.art.caption = marks.captions[0];
-  marks.art.captionSize = 10;
+  marks.art.captionSize = 16;
   r.props.push_back(marks);
   struct Tube { int item; const char* child; const char* field; };
   for (Tube t : {Tube{6, "blue", "txt_mc1"}, Tube{7, "green", "txt_mc2"}, Tube{11, "rose", "txt_mc"}}) {
     PropDef childClass = marks;
     childClass.className = std::string("tubeMarks_") + t.child;
-    ChildDef number = textField(t.field, 0, -54, "");
+    ChildDef number = textField(t.field, 38, 0, "");  // this tube's order number, right of the count
     number.art = centred(30, 22, 0xFFFFFF, "");
     childClass.children.push_back(number);
     r.props.push_back(childClass);
     PropDef icon = stateIcon("icon" + std::to_string(t.item), t.item, {""});
-    icon.children.push_back(place(t.child, childClass.className, 0, 26));
+    icon.children.push_back(place(t.child, childClass.className, -16, 26));
     iconClass(t.item, icon);
   }
 
@@ -99,7 +96,7 @@ void addItems(RoomDef& r) {
   struct Soap { int item; const char* className; int clue; const char* field; };
   for (Soap s : {Soap{18, "fsdfsr_709", 2, "txt_mcc1"}, Soap{19, "drewrtr_711", 3, "txt_mcc2"},
                  Soap{20, "dhfjidwhsf_707", 1, "txt_mcc3"}}) {
-    PropDef icon = stateIcon(s.className, s.item, {"new", "recorded"});
+    PropDef icon = stateIcon(s.className, s.item, {"", ""});  // its order number tells it is recorded
     icon.kind = "OrderClue";
     ChildDef number = textField(s.field, 0, 26, "");
     number.art = centred(30, 22, 0xFFFFFF, "");

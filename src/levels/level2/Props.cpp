@@ -31,7 +31,7 @@ void bucket(RoomDef& r) {
   PropDef operated = prop("Symbol24_768", "ClickStepClip", 150, 190, kBody, looks);
   for (int k = 1; k <= 4; ++k) {
     const std::string child = "bucket" + std::to_string(k);
-    operated.children.push_back(buttonAt(child, "tap bucket (" + std::to_string(k) + "/4)", 0, kBand, 130, 50, k, k));
+    operated.children.push_back(buttonAt(child, "tap bucket (" + std::to_string(k) + "/4)", 0, kBand, 130, 80, k, k));
     tapStep(operated, k, child, {"ph" + std::to_string(k)}, k + 1);
   }
   offers(operated, 5, 8);
@@ -43,13 +43,12 @@ void bucket(RoomDef& r) {
 }
 
 void shampoo(RoomDef& r) {
-  PropDef tile = prop("swapTileCopy", "StateCopy", 40, 34, 0xFFFFFF, {"moon", "sun", "star"});
-  tile.art.captionSize = 10;
+  PropDef tile = prop("swapTileCopy", "StateCopy", 60, 40, 0xFFFFFF, {"moon", "sun", "star"});
   r.props.push_back(tile);
 
   auto lights = [](PropDef& p, double y, double w) {
-    ChildDef a1 = piece("a1", -w, y, centred(84, 28, 0xFF8080, "red light"), 1, 1);
-    ChildDef a2 = piece("a2", w, y, centred(84, 28, 0x8080FF, "blue light"), 1, 1);
+    ChildDef a1 = piece("a1", -w, y, centred(84, 50, 0xFF8080, "red light"), 1, 1);
+    ChildDef a2 = piece("a2", w, y, centred(84, 50, 0x8080FF, "blue light"), 1, 1);
     a1.alpha = a2.alpha = 0.3;
     p.children.push_back(a1);
     p.children.push_back(a2);
@@ -57,18 +56,18 @@ void shampoo(RoomDef& r) {
   // The bottle in "s5": lit by items 4 and 5, then opened onto its tile swap.
   PropDef operated = prop("Symbol3_770", "UseTargetClip", 420, 300, kBody,
                           {"shampoo, closed (lights show the beads used)", "shampoo — open: swap the tiles"});
-  lights(operated, -100, 60);
-  operated.children.push_back(targetAt(1, "shampoo", 0, 90, 200, 50, 1, 1));
+  lights(operated, -40, 60);
+  operated.children.push_back(targetAt(1, "shampoo", 0, 90, 200, 80, 1, 1));
   operated.children.push_back(place("ui", "swap", 0, 80, 2, 2));
   on(operated, 1, {useTarget(1)});
   on(operated, 2, {when({is("openShampoo")}, {goTo("ui.r1", 3), goTo("ui.r2", 1), goTo("ui.r3", 2)})});
   r.props.push_back(operated);
 
   PropDef copy = prop("dfsghjkshdfjas_607", "UseTargetClip", 180, 190, kBody, {"shampoo, closed", "shampoo — open"});
-  lights(copy, -60, 45);
-  copy.children.push_back(targetAt(1, "shampoo", 0, kBand, 150, 50, 1, 1));
+  lights(copy, -25, 45);
+  copy.children.push_back(targetAt(1, "shampoo", 0, kBand, 150, 80, 1, 1));
   for (int k = 1; k <= 3; ++k)
-    copy.children.push_back(place("r" + std::to_string(k), "swapTileCopy", (k - 2) * 50, kBand, 2, 2));
+    copy.children.push_back(place("r" + std::to_string(k), "swapTileCopy", (k - 2) * 60, kBand, 2, 2));
   on(copy, 1, {useTarget(1)});
   on(copy, 2, {when({is("openShampoo")}, {goTo("r1", 3), goTo("r2", 1), goTo("r3", 2)},
                     {goTo("r1", 1), goTo("r2", 2), goTo("r3", 3)})});
@@ -77,10 +76,10 @@ void shampoo(RoomDef& r) {
 
 // A holder opened from outside: frame 2 offers its items side by side.
 PropDef opened(const std::string& className, const std::string& what, std::vector<int> items) {
-  PropDef p = prop(className, "PickupHolder", 150, 190, kBody, {what + ", locked", what + " — open"});
-  const double w = items.size() > 1 ? 68 : 130;
+  PropDef p = prop(className, "PickupHolder", 180, 190, kBody, {what + ", locked", what + " — open"});
+  const double w = items.size() > 1 ? 84 : 150;
   for (size_t i = 0; i < items.size(); ++i) {
-    ChildDef c = pickupAt(items[i], items.size() > 1 ? (i == 0 ? -37 : 37) : 0, kBand, w);
+    ChildDef c = pickupAt(items[i], items.size() > 1 ? (i == 0 ? -44 : 44) : 0, kBand, w);
     c.first = c.last = 2;
     p.children.push_back(c);
   }
@@ -98,15 +97,15 @@ void holders(RoomDef& r) {
 void cup(RoomDef& r) {
   const auto looks = runCaptions("cup", 6, {{1, "empty"}, {6, "full, brush inside"}}, "filling");
   PropDef operated = prop("Symbol13_787", "UseTargetClip", 150, 190, kBody, looks);
-  operated.children.push_back(targetAt(5, "cup", 0, kBand, 130, 50, 1, 1));
+  operated.children.push_back(targetAt(5, "cup", 0, kBand, 130, 80, 1, 1));
   on(operated, 1, {useTarget(5)});
   timedRun(operated, 2, 6);
   on(operated, 6, {blockerOff()});
   r.props.push_back(operated);
 
   PropDef copyLink = prop("dfywtsfy_627", "StateCopy", 150, 190, kBody, looks);
-  copyLink.children.push_back(piece("object15", 0, -55, centred(110, 30, 0xDDDDDD, "15 brush"), 6, 6));
-  copyLink.children.push_back(piece("hole2", 0, kBand, centred(130, 50, 0xD9B3FF, "look into the cup"), 6, 6));
+  copyLink.children.push_back(piece("object15", 0, -22, centred(120, 30, 0xDDDDDD, itemName(15)), 6, 6));
+  copyLink.children.push_back(piece("hole2", 0, kBand, centred(130, 80, 0xD9B3FF, "look into the cup"), 6, 6));
   on(copyLink, 6, {hideTaken(15), viewLink("hole2", "ph16", "s14")});
   r.props.push_back(copyLink);
 
@@ -118,8 +117,8 @@ void cup(RoomDef& r) {
 void dust(RoomDef& r) {
   PropDef p = prop("Symbol21_800", "UseTargetClip", 150, 190, kBody,
                    runCaptions("machine dust", 6, {{1, "dusty"}, {6, "clean: a dial lock"}}, "brushing"));
-  p.children.push_back(targetAt(6, "dust", 0, kBand, 130, 50, 1, 1));
-  p.children.push_back(piece("puzzz", 0, kBand, centred(130, 50, 0xD9B3FF, "to the dial lock"), 6, 6));
+  p.children.push_back(targetAt(6, "dust", 0, kBand, 130, 80, 1, 1));
+  p.children.push_back(piece("puzzz", 0, kBand, centred(130, 80, 0xD9B3FF, "to the dial lock"), 6, 6));
   on(p, 1, {useTarget(6)});
   timedRun(p, 2, 6);
   on(p, 6, {blockerOff(), viewLink("puzzz", "", "s18")});
@@ -144,9 +143,9 @@ std::vector<std::string> tapLooks() {
 
 void sinkTap(RoomDef& r) {
   PropDef p = prop("grfugdsu_805", "OrderClue", 300, 240, kBody, tapLooks());
-  p.children.push_back(targetAt(7, "tap (handle)", 0, 75, 200, 50, 1, 1));
-  p.children.push_back(buttonAt("tap1", "turn the tap", 0, 75, 200, 50, 2, 2));
-  p.children.push_back(targetAt(8, "running tap", 0, 75, 200, 50, 3, 3));
+  p.children.push_back(targetAt(7, "tap", 0, 75, 200, 80, 1, 1));
+  p.children.push_back(buttonAt("tap1", "turn the tap", 0, 75, 200, 80, 2, 2));
+  p.children.push_back(targetAt(8, "running tap", 0, 75, 200, 80, 3, 3));
   on(p, 1, {useTarget(7)});
   tapStep(p, 2, "tap1", {"ph12"}, 3);
   on(p, 3, {useTarget(8)});
@@ -180,12 +179,12 @@ void path(RoomDef& r) {
                                     "path open: 3 buttons, none pressed", "path: 1 of 3 buttons",
                                     "path: 2 of 3 buttons", "path — shoe box out"};
   PropDef s27 = prop("Symbol16_812", "UseTargetClip", 300, 240, kBody, looks);
-  s27.children.push_back(targetAt(9, "path", 0, 75, 200, 50, 1, 1));
+  s27.children.push_back(targetAt(9, "path", 0, 75, 200, 80, 1, 1));
   on(s27, 1, {useTarget(9)});
   timedRun(s27, 2, 4);
   const char* links[] = {"dub1", "dub2", "dub3"};
   for (int k = 0; k < 3; ++k) {
-    s27.children.push_back(piece(links[k], 0, 75, centred(200, 50, 0xD9B3FF, "to the buttons"), 4 + k, 4 + k));
+    s27.children.push_back(piece(links[k], 0, 75, centred(200, 80, 0xD9B3FF, "to the buttons"), 4 + k, 4 + k));
     on(s27, 4 + k, {viewLink(links[k], k == 0 ? "ph15" : "", "s28")});
   }
   offers(s27, 7, 22, 75, 200);
@@ -194,7 +193,7 @@ void path(RoomDef& r) {
   PropDef s28 = prop("Symbol30_817", "ClickStepClip", 300, 240, kBody, looks);
   const char* buttons[] = {"dubb", "dubb1", "dubb2"};
   for (int k = 0; k < 3; ++k) {
-    s28.children.push_back(buttonAt(buttons[k], "press button " + std::to_string(k + 1), 0, 75, 200, 50, 4 + k, 4 + k));
+    s28.children.push_back(buttonAt(buttons[k], "press button " + std::to_string(k + 1), 0, 75, 200, 80, 4 + k, 4 + k));
     tapStep(s28, 4 + k, buttons[k], {"phvar" + std::to_string(k + 1)}, 5 + k);
   }
   offers(s28, 7, 22, 75, 200);
@@ -206,12 +205,12 @@ void path(RoomDef& r) {
 }
 
 void door(RoomDef& r) {
-  PropDef p = prop("Symbol23_797", "ExitClip", 200, 240, 0xC89B6D,
+  PropDef p = prop("Symbol23_797", "ExitClip", 200, 210, 0xC89B6D,
                    {"door, locked", "door, key turning 1", "door, key turning 2", "door unlocked: 2 handles",
                     "door: 1 of 2 handles", "door — open"});
-  p.children.push_back(targetAt(10, "door lock", 0, 75, 160, 50, 1, 1));
-  p.children.push_back(buttonAt("handle1", "pull handle 1", 0, 75, 160, 50, 4, 4));
-  p.children.push_back(buttonAt("handle2", "pull handle 2", 0, 75, 160, 50, 5, 5));
+  p.children.push_back(targetAt(10, "door lock", 0, 55, 160, 80, 1, 1));
+  p.children.push_back(buttonAt("handle1", "pull handle 1", 0, 55, 160, 80, 4, 4));
+  p.children.push_back(buttonAt("handle2", "pull handle 2", 0, 55, 160, 80, 5, 5));
   on(p, 1, {useTarget(10)});
   on(p, 2, {hideBackButton()});
   timedRun(p, 2, 4);
@@ -225,8 +224,8 @@ void door(RoomDef& r) {
 void panelProps(RoomDef& r) {
   PropDef shirt = prop("dfasfgyu_722", "ClickStepClip", 420, 300, kBody,
                        {"shirt, folded", "shirt unfolded: red, yellow, blue / star, moon, sun", "shirt, hung up"});
-  shirt.children.push_back(buttonAt("shirt1", "unfold the shirt", 0, 100, 200, 50, 1, 1));
-  shirt.children.push_back(buttonAt("shirt2", "hang it up", 0, 100, 200, 50, 2, 2));
+  shirt.children.push_back(buttonAt("shirt1", "unfold the shirt", 0, 100, 200, 80, 1, 1));
+  shirt.children.push_back(buttonAt("shirt2", "hang it up", 0, 100, 200, 80, 2, 2));
   tapStep(shirt, 1, "shirt1", {"ph5"}, 2);
   on(shirt, 2, {set("opencolor")});
   tapStep(shirt, 2, "shirt2", {}, 3);
@@ -237,10 +236,10 @@ void panelProps(RoomDef& r) {
                         "roll paper unrolled: 2 5 8 6", "roll paper, torn off"});
   for (int k = 1; k <= 4; ++k) {
     const std::string child = "paper" + std::to_string(k);
-    paper.children.push_back(buttonAt(child, "unroll (" + std::to_string(k) + "/4)", 0, 70, 200, 50, k, k));
+    paper.children.push_back(buttonAt(child, "unroll (" + std::to_string(k) + "/4)", 0, 70, 200, 80, k, k));
     tapStep(paper, k, child, {"ph" + std::to_string(5 + k)}, k + 1);
   }
-  paper.children.push_back(buttonAt("paper5", "tear it off", 0, 70, 200, 50, 5, 5));
+  paper.children.push_back(buttonAt("paper5", "tear it off", 0, 70, 200, 80, 5, 5));
   on(paper, 5, {set("opendust")});
   tapStep(paper, 5, "paper5", {}, 6);
   r.props.push_back(paper);
@@ -257,7 +256,7 @@ void panelProps(RoomDef& r) {
 
   PropDef paste = prop("rewrgewugu_738", "ClickStepClip", 420, 260, kBody,
                        {"paste box, closed", "", "", "paste box — open"});
-  paste.children.push_back(buttonAt("paste1", "open the box", 0, 80, 200, 50, 1, 1));
+  paste.children.push_back(buttonAt("paste1", "open the box", 0, 80, 200, 80, 1, 1));
   offers(paste, 4, 13, 80, 200);
   tapStep(paste, 1, "paste1", {"ph10"}, 4);
   r.props.push_back(paste);
@@ -273,7 +272,7 @@ void panelProps(RoomDef& r) {
     looks[7] = what + " — shows 1";
     looks[11] = what + " — shows 2";
     PropDef p = prop(t.className, "OrderClue", 320, 220, 0xFFFFFF, looks);
-    p.children.push_back(targetAt(t.target, what, 0, 70, 200, 50, 1, 1));
+    p.children.push_back(targetAt(t.target, what, 0, 70, 200, 80, 1, 1));
     on(p, 1, {useTarget(t.target)});
     const std::string field = "@inventory.obj" + std::to_string(t.item) + "." + t.colour + "." + t.field;
     struct Leg { int first, last, clue; const char* flag; };
@@ -290,8 +289,8 @@ void panelProps(RoomDef& r) {
   }
 
   PropDef pant = prop("dasuyfgufghd_754", "ClickStepClip", 420, 260, kBody,
-                      {"trousers, folded", "trousers — pocket open"});
-  pant.children.push_back(buttonAt("pant1", "search the pocket", 0, 80, 200, 50, 1, 1));
+                      {"jeans, folded", "jeans — pocket open"});
+  pant.children.push_back(buttonAt("pant1", "search the pocket", 0, 80, 200, 80, 1, 1));
   offers(pant, 2, 17, 80, 200);
   tapStep(pant, 1, "pant1", {"ph11"}, 2);
   r.props.push_back(pant);
@@ -299,8 +298,8 @@ void panelProps(RoomDef& r) {
   PropDef shoe = prop("fhdeh_758", "ShakeClip", 420, 260, kBody,
                       {"shoes in the box", "shoes lifted: tap or tilt", "shoes shaking 1", "shoes shaking 2",
                        "shoes shaking 3", "shoes shaken — a key fell out"});
-  shoe.children.push_back(buttonAt("shoe1", "lift the shoes", 0, 80, 200, 50, 1, 1));
-  shoe.children.push_back(buttonAt("shoe2", "shake the shoes", 0, 80, 200, 50, 2, 2));
+  shoe.children.push_back(buttonAt("shoe1", "lift the shoes", 0, 80, 200, 80, 1, 1));
+  shoe.children.push_back(buttonAt("shoe2", "shake the shoes", 0, 80, 200, 80, 2, 2));
   ChildDef key = pickupAt(23, 0, 80, 200);
   key.first = key.last = 6;
   shoe.children.push_back(key);
@@ -315,10 +314,10 @@ void panelProps(RoomDef& r) {
 void containers(RoomDef& r) {
   auto pair = [&r](const std::string& className, const std::string& left,
                    const std::string& leftClass, const std::string& right, const std::string& rightClass) {
-    PropDef c = prop(className, "", 330, 210, 0xB8A080, {""});
+    PropDef c = prop(className, "", 360, 210, 0xB8A080, {""});
     c.script.clear();
-    c.children.push_back(place(left, leftClass, -85, 0));
-    c.children.push_back(place(right, rightClass, 85, 0));
+    c.children.push_back(place(left, leftClass, -90, 0));
+    c.children.push_back(place(right, rightClass, 90, 0));
     r.props.push_back(c);
   };
   pair("cupboard", "symbol1", "Symbol5_776", "symbol2", "Symbol6_620");

@@ -14,10 +14,8 @@ ViewDef makeView(const std::string& label, const std::string& title, std::vector
   v.main = label == "bg1";
   v.returnLabel = v.main ? "" : "bg1";
   v.art = box(0, 0, 1150, 710, v.main ? 0xD8E4EC : 0xE4ECD8, "");
-  ChildDef heading = piece("title", 575, 150 - 120, centred(700, 40, 0xFFFFFF, label + ": " + title));
-  heading.art.captionSize = 18;
+  ChildDef heading = piece("title", 575, 30, centred(700, 40, 0xFFFFFF, title));
   heading.art.fillAlpha = 0.6;
-  if (v.main) heading.y = 680;
   v.children.push_back(heading);
   for (auto& c : children) v.children.push_back(std::move(c));
   v.steps = std::move(steps);
@@ -29,8 +27,8 @@ std::vector<ChildDef> lyingItems(const std::vector<int>& items, double x0, doubl
   std::vector<ChildDef> out;
   for (size_t i = 0; i < items.size(); ++i) {
     const int item = items[i];
-    out.push_back(piece("object" + std::to_string(item), x0 + 115 * static_cast<double>(i), y,
-                        centred(105, 40, 0xDDDDDD, std::to_string(item) + " " + itemName(item))));
+    out.push_back(piece("object" + std::to_string(item), x0 + 140 * static_cast<double>(i), y,
+                        centred(130, 40, 0xDDDDDD, itemName(item))));
   }
   return out;
 }
@@ -61,32 +59,32 @@ ViewDef mainView() {
   for (int n = 1; n <= 15; ++n) {
     const int row = n <= 8 ? 0 : 1;
     const int col = row == 0 ? n - 1 : n - 9;
-    ChildDef h = piece("hit" + std::to_string(n), 75 + 142 * col, 35 + 60 * row,
-                       centred(132, 50, 0xFFE6A8, std::string("look: ") + captions[n]));
+    ChildDef h = piece("hit" + std::to_string(n), 75 + 142 * col, 105 + 90 * row,
+                       centred(132, 80, 0xFFE6A8, std::string("the ") + captions[n]));
     h.art.fillAlpha = 0.85;
     hotspots.push_back(h);
   }
+  // Under the two rows of places: the wall's fixtures in two rows, what lies about at the foot.
   std::vector<ChildDef> props = {
-      place("bucket", "gfhfjfgyurt_652", 100, 250),      place("shampoo", "dfsghjkshdfjas_607", 285, 250),
-      place("cupboard", "cupboard", 560, 250),           place("door", "Symbol23_797", 900, 270),
-      place("cloth", "cloth_wall", 185, 500),            place("machine", "machine", 550, 500),
-      place("sink", "sink_wall", 840, 500),              place("path", "fdgidashfjoas_639", 1060, 500),
+      place("bucket", "gfhfjfgyurt_652", 95, 345),       place("shampoo", "dfsghjkshdfjas_607", 280, 345),
+      place("cupboard", "cupboard", 570, 345),           place("door", "Symbol23_797", 880, 345),
+      place("cloth", "cloth_wall", 190, 555),            place("machine", "machine", 565, 555),
+      place("sink", "sink_wall", 870, 555),              place("path", "fdgidashfjoas_639", 1065, 555),
   };
   Actions steps = hideTakenItems({1, 2, 3, 4, 5, 6, 7});
   steps = concat(steps, groups({"bucket", "shampoo", "cupboard", "cup", "dust", "hole", "sink", "path", "door", "drawer"}));
   // The items lying about show in a row at the foot of the wall, never tappable here.
-  auto lying = lyingItems({1, 2, 3, 4, 5, 6, 7}, 90, 635);
-  for (auto& l : lying) l.art.captionSize = 11;
+  auto lying = lyingItems({1, 2, 3, 4, 5, 6, 7}, 90, 685);
   return makeView("bg1", "the bathroom", concat(concat(hotspots, props), lying), steps);
 }
 
 ViewDef wholeWall() {
   std::vector<ChildDef> props = {
       place("bucket", "gfhfjfgyurt_652", 120, 200), place("cupboard", "cupboard", 420, 200),
-      place("door", "Symbol23_797", 800, 220),      place("cloth", "cloth_wall", 200, 450),
-      place("machine", "machine", 560, 450),        place("sink", "sink_wall", 900, 450),
+      place("door", "Symbol23_797", 800, 210),      place("cloth", "cloth_wall", 200, 460),
+      place("machine", "machine", 590, 460),        place("sink", "sink_wall", 900, 460),
   };
-  auto lying = lyingItems({1, 2, 3, 4, 5, 7}, 260, 640);
+  auto lying = lyingItems({1, 2, 3, 4, 5, 7}, 220, 640);
   Actions steps = hideTakenItems({1, 2, 3, 4, 5, 7});
   steps = concat(steps, groups({"bucket", "cupboard", "cup", "dust", "hole", "sink", "drawer", "door"}));
   return makeView("s31", "the whole wall", concat(props, lying), steps);
@@ -105,8 +103,8 @@ void addViews(RoomDef& r) {
   v.push_back(makeView("s6", "colour lock of the cupboard's left door", {place("puzz", "puzzle1", kCentreX, kCentreY)}, {}));
   v.push_back(makeView("s7", "the cupboard",
                        {place("cupboard", "cupboard", kCentreX, 300),
-                        buttonAt("hita1", "to the colour lock", 400, 560, 220, 60),
-                        buttonAt("hita2", "to the number lock", 750, 560, 220, 60)},
+                        buttonAt("hita1", "to the colour lock", 400, 560, 220, 80),
+                        buttonAt("hita2", "to the number lock", 750, 560, 220, 80)},
                        {shortcut("hita1"), shortcut("hita2")}));
   v.push_back(pickupView("s8", "the basket", 7));
   v.push_back(pickupView("s9", "the bin", 6));
@@ -114,7 +112,7 @@ void addViews(RoomDef& r) {
   v.push_back(makeView("s11", "number lock of the cupboard's right door", {place("puz", "puzzle2", kCentreX, kCentreY)}, {}));
   v.push_back(emptyView("s12"));
   v.push_back(makeView("s13", "the cloth",
-                       {place("cloth", "cloth_s13", kCentreX, 300), buttonAt("hita3", "to the drawer lock", kCentreX, 560, 220, 60)},
+                       {place("cloth", "cloth_s13", kCentreX, 300), buttonAt("hita3", "to the drawer lock", kCentreX, 560, 220, 80)},
                        concat(groups({"cup"}), {shortcut("hita3")})));
   v.push_back(makeView("s14", "inside the cup's corner",
                        concat({place("bucket", "gfhfjfgyurt_652", 130, 300), place("cloth", "cloth_s14", 480, 300),
