@@ -51,6 +51,26 @@ class Run:
         if self.ask("device ads.showing") == "1":
             self.tap("ads.close")
 
+    # A tile swap sorted by what its tiles show: tile k, then the tile showing what belongs there.
+    # A "[frame=N]" path picks that tile as dealt, so the script plays under any seed.
+    def swap_by_sight(self, base, target):
+        self.spend_ready_ad()
+        for k, t in enumerate(target, 1):
+            self.tap(f"{base}.s{k}")
+            self.tap(f"{base}.[frame={t}]")
+        self.ad()
+
+    # A swap may come out right at any of its taps; an interstitial shown there would cover the
+    # taps after it, so one that is ready is spent first, through the options panel.
+    def spend_ready_ad(self):
+        if int(self.ask("device ads.interstitial.ready")) > int(self.ask("device ads.interstitial.shown")):
+            self.lines.append("# An interstitial is ready: spent now, it cannot cover the tiles as they come out right.")
+            self.tap("options")
+            self.tap("ads.close")
+            self.wait(600)
+            self.tap("optionsPanel.closeOp")
+            self.wait(600)
+
     # A Panorama hotspot's zoom, and the zoom-out button.
     def zoom(self, n):
         self.tap(f"bgClip.hit{n}")

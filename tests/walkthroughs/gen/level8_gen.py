@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Writes room 8's walkthrough scripts by playing the room once per seed through the driver.
 
-The picture tiles start in a random order that comes from the game's seeded random numbers, so
-a run with a script's seed sees the same order. This plays such a run, reads the tiles as a
-player sees them, and writes every command it sent into the script. Rerun it when the room's
+The picture tiles start in a random order; the scripts sort them by what they show, so each
+plays under any seed. This plays a run and writes every command it sent into the script. Rerun it when the room's
 layout changes:
     tests/walkthroughs/gen/level8_gen.py build/roomescape
 """
@@ -40,21 +39,7 @@ class Run(driver_run.Run):
         self.wait(800)
 
     def swap(self, lock, target):
-        dealt = [self.get(f"{lock}.s{j}.frame") for j in range(1, len(target) + 1)]
-        for j, f in enumerate(dealt, 1):
-            self.expect(f"get {lock}.s{j}.frame", f)
-        moved = False
-        for k in range(1, len(target) + 1):
-            frames = [int(self.get(f"{lock}.s{j}.frame")) for j in range(1, len(target) + 1)]
-            if frames[k - 1] == target[k - 1]:
-                continue
-            j = frames.index(target[k - 1]) + 1
-            self.tap(f"{lock}.s{k}")
-            self.tap(f"{lock}.s{j}")
-            moved = True
-        if not moved:
-            self.tap(f"{lock}.s1")  # dealt solved: the first pick tells the lock
-        self.ad()
+        self.swap_by_sight(lock, target)
 
     # One drag of the dial's needle through the given angles (degrees clockwise from straight up).
     def turn(self, angles, centre):
@@ -70,7 +55,7 @@ class Run(driver_run.Run):
 def header(seed, why):
     about = (f"Room 8 from the title page to its escape, as a player plays it{why}: every look closer is a "
              "Panorama zoom that the zoom-out button undoes; three places lead on into a close-up of their own "
-             f"lock. The picture tiles follow the random order of seed {seed}; the script reads them as dealt. "
+             f"lock. The picture tiles are sorted by what they show, under any seed. "
              "tests/walkthroughs/gen/level8_gen.py wrote this script from a run.")
     lines = "\n".join("# " + line for line in textwrap.wrap(about, 96))
     return f"""

@@ -30,27 +30,10 @@ class Run(driver_run.Run):
         self.tap(f"bgClip.panel{panel}_mc.close{panel}")
         self.wait(600)
 
-    # The swaps and the chase read their random placements through the driver as they go: a
-    # "[frame=N]" or "[glow=true]" path picks the tile that shows it, so the script that this
-    # writes plays under any seed.
+    # The chase reads its random placements through the driver as it goes: a "[frame=N]" or
+    # "[glow=true]" path picks the tile that shows it, so the script plays under any seed.
     def swap(self, lock, target):
-        base = f"bgClip.baseImage.{lock}"
-        self.spend_ready_ad()
-        for k, t in enumerate(target, 1):
-            self.tap(f"{base}.s{k}")  # tile k, then the tile showing what belongs there
-            self.tap(f"{base}.[frame={t}]")
-        self.ad()
-
-    # A swap may come out right at any of its taps; an interstitial shown there would cover the
-    # taps after it, so one that is ready is spent first, through the options panel.
-    def spend_ready_ad(self):
-        if int(self.ask("device ads.interstitial.ready")) > int(self.ask("device ads.interstitial.shown")):
-            self.lines.append("# An interstitial is ready: spent now, it cannot cover the tiles as they come out right.")
-            self.tap("options")
-            self.tap("ads.close")
-            self.wait(600)
-            self.tap("optionsPanel.closeOp")
-            self.wait(600)
+        self.swap_by_sight(f"bgClip.baseImage.{lock}", target)
 
     def chase(self):
         board = "bgClip.baseImage.glowCup.board.puz"
