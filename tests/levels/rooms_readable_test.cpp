@@ -28,6 +28,7 @@ struct RoomCase {
   std::shared_ptr<const engine::RoomDef> (*def)();
   std::set<std::string> sizeGiven;  // tap targets whose size the room's coordinates fix
   unsigned pending = 0;             // rules the room's art does not meet yet
+  bool namesItems = false;          // its pickups call each item as its bar does
 };
 
 using namespace leveltest;
@@ -35,9 +36,9 @@ using namespace leveltest;
 const std::vector<RoomCase>& rooms() {
   // Each room lists the rules its art does not meet yet; every other rule holds on every screen.
   static const std::vector<RoomCase> all = {
-      {"room 1", levels::level1::roomDef, {}, 0},
-      {"room 2", levels::level2::roomDef, {}, 0},
-      {"room 3", levels::level3::roomDef, {}, 0},
+      {"room 1", levels::level1::roomDef, {}, 0, true},
+      {"room 2", levels::level2::roomDef, {}, 0, true},
+      {"room 3", levels::level3::roomDef, {}, 0, true},
       {"room 4", levels::level4::roomDef, {}},
       {"room 5", levels::level5::roomDef, {}},
       {"room 6", levels::level6::roomDef, {}},
@@ -181,6 +182,39 @@ std::vector<RoomCase> panoramaRooms() {
 
 INSTANTIATE_TEST_SUITE_P(PanoramaRooms, PanoramaTiles, ::testing::ValuesIn(panoramaRooms()),
                          [](const auto& info) { return std::string(info.param.name).replace(4, 1, ""); });
+
+// An item is called the same wherever the player meets it: "key: take" where it lies, "key" (or
+// "key - open") in the bar.
+TEST_P(Readable, PickupsCallEachItemAsTheBarDoes) {
+  const RoomCase& c = GetParam();
+  if (!c.namesItems) GTEST_SKIP() << c.name << " does not name its items yet";
+  const engine::RoomDef& def = *c.def();
+  std::map<std::string, const engine::PropDef*> classes;
+  for (const engine::PropDef& p : def.props) classes[p.className] = &p;
+  std::map<std::string, std::string> barName;  // pickup instance name -> the item's name in the bar
+  for (const engine::ItemDef& item : def.items) {
+    std::string name = item.art.caption;
+    if (auto it = classes.find(item.iconClass); it != classes.end())
+      name = it->second->captions.empty() ? it->second->art.caption : it->second->captions.front();
+    barName[def.engine.pickupName(item.id)] = name;
+  }
+  std::vector<std::string> faults;
+  const std::string take = ": take";
+  auto check = [&](const std::vector<engine::ChildDef>& children, const std::string& where) {
+    for (const engine::ChildDef& child : children) {
+      auto it = barName.find(child.name);
+      const std::string& caption = child.art.caption;
+      if (it == barName.end() || caption.size() < take.size() ||
+          caption.compare(caption.size() - take.size(), take.size(), take) != 0)
+        continue;
+      if (caption != it->second + take) faults.push_back(where + ": \"" + caption + "\" for \"" + it->second + "\"");
+    }
+  };
+  for (const engine::ViewDef& v : def.views) check(v.children, v.label);
+  for (const engine::PanelDef& p : def.panels) check(p.children, "panel " + std::to_string(p.number));
+  for (const engine::PropDef& p : def.props) check(p.children, p.className);
+  EXPECT_TRUE(faults.empty()) << c.name << ":\n  " << ::testing::PrintToString(faults);
+}
 
 INSTANTIATE_TEST_SUITE_P(BuiltInRooms, Readable, ::testing::ValuesIn(rooms()),
                          [](const auto& info) { return std::string(info.param.name).replace(4, 1, ""); });
