@@ -32,7 +32,19 @@ constexpr uint32_t dial = 0xFFFFFF;
 constexpr uint32_t lock = 0xCFE3F7;    // a puzzle's plate
 constexpr uint32_t clue = 0xFFF6C8;    // a code written somewhere in the room
 constexpr uint32_t button = 0xFFD27F;  // a room's own button (back, zoom out)
+// States shown by fill as well as by caption.
+constexpr uint32_t open = 0xBFE3B4;    // a container, lock or door that has opened
+constexpr uint32_t moving = 0xF2E2A0;  // something on its way between two states
+constexpr uint32_t water = 0xA9D2F2;
 }  // namespace colour
+
+// A prop drawn as a caption strip (its art, naming the frame shown) with its children below the
+// strip, so that no child covers the caption.
+namespace strip {
+constexpr double kStrip = 34;   // height of the strip, centred on y = 0
+constexpr double kWide = 260;   // its width
+constexpr double kTapped = 61;  // centre of an 80-high child just below it
+}  // namespace strip
 
 struct Size {
   double w, h;

@@ -12,17 +12,14 @@
 
 namespace levels::level6 {
 
-constexpr double kStrip = 34;   // height of a prop's caption strip, centred on y = 0
-constexpr double kWide = 260;   // width of a prop's caption strip
-constexpr double kTapped = 61;  // centre of an 80-high child just below the strip
+using common::strip::kStrip;
+using common::strip::kTapped;
+using common::strip::kWide;
 constexpr double kSeen = 36;    // centre of a 30-high picture just below the strip
 
 namespace colour {
 using namespace common::colour;
 constexpr uint32_t wall = 0xE6E0F0;
-constexpr uint32_t open = 0xBFE3B4;    // a container, lock or door that has opened
-constexpr uint32_t moving = 0xF2E2A0;  // something on its way between two states
-constexpr uint32_t water = 0xA9D2F2;
 }  // namespace colour
 
 // What the room's nine items are called, wherever they show.
