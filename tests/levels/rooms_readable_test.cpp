@@ -27,26 +27,24 @@ struct RoomCase {
   const char* name;
   std::shared_ptr<const engine::RoomDef> (*def)();
   std::set<std::string> sizeGiven;  // tap targets whose size the room's coordinates fix
-  unsigned pending = 0;             // rules the room's art does not meet yet
   bool namesItems = false;          // its pickups call each item as its bar does
 };
 
 using namespace leveltest;
 
 const std::vector<RoomCase>& rooms() {
-  // Each room lists the rules its art does not meet yet; every other rule holds on every screen.
   static const std::vector<RoomCase> all = {
-      {"room 1", levels::level1::roomDef, {}, 0, true},
-      {"room 2", levels::level2::roomDef, {}, 0, true},
-      {"room 3", levels::level3::roomDef, {}, 0, true},
+      {"room 1", levels::level1::roomDef, {}, true},
+      {"room 2", levels::level2::roomDef, {}, true},
+      {"room 3", levels::level3::roomDef, {}, true},
       {"room 4", levels::level4::roomDef, {}},
-      {"room 5", levels::level5::roomDef, {}},
-      {"room 6", levels::level6::roomDef, {}},
-      {"room 7", levels::level7::roomDef, {}},
-      {"room 8", levels::level8::roomDef, {}},
-      {"room 9", levels::level9::roomDef, {}},
-      {"room 10", leveltest::packaged<10>, {}, 0},
-      {"room 11", leveltest::packaged<11>, {}, 0},
+      {"room 5", levels::level5::roomDef, {}, true},
+      {"room 6", levels::level6::roomDef, {}, true},
+      {"room 7", levels::level7::roomDef, {}, true},
+      {"room 8", levels::level8::roomDef, {}, true},
+      {"room 9", levels::level9::roomDef, {}, true},
+      {"room 10", leveltest::packaged<10>, {}, true},
+      {"room 11", leveltest::packaged<11>, {}, true},
   };
   return all;
 }
@@ -84,7 +82,6 @@ TEST_P(Readable, EveryViewAndPanelReadsOnAPhone) {
   for (const std::string& arrow : {std::string("prev_inv"), std::string("next_inv"), e.prevBlocker, e.nextBlocker})
     sizeGiven.insert("bgClip." + e.bar + "." + arrow);
   leveltest::ReadableOptions view;
-  view.rules = kAllRules & ~c.pending;
   view.screen = {0, 0, 1150, 710};  // the room area
   view.sizeGiven = sizeGiven;
   view.skip = [&](const stage::DisplayObject& child) {  // the bar and the panels show on their own
@@ -188,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(PanoramaRooms, PanoramaTiles, ::testing::ValuesIn(panor
 TEST_P(Readable, PickupsCallEachItemAsTheBarDoes) {
   const RoomCase& c = GetParam();
   if (!c.namesItems) GTEST_SKIP() << c.name << " does not name its items yet";
-  const engine::RoomDef& def = *c.def();
+  const std::shared_ptr<const engine::RoomDef> owned = c.def();  // a package's tables live only here
+  const engine::RoomDef& def = *owned;
   std::map<std::string, const engine::PropDef*> classes;
   for (const engine::PropDef& p : def.props) classes[p.className] = &p;
   std::map<std::string, std::string> barName;  // pickup instance name -> the item's name in the bar
