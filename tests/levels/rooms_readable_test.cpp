@@ -37,7 +37,7 @@ const std::vector<RoomCase>& rooms() {
       {"room 1", levels::level1::roomDef, {}, true},
       {"room 2", levels::level2::roomDef, {}, true},
       {"room 3", levels::level3::roomDef, {}, true},
-      {"room 4", levels::level4::roomDef, {}},
+      {"room 4", levels::level4::roomDef, {}, true},
       {"room 5", levels::level5::roomDef, {}, true},
       {"room 6", levels::level6::roomDef, {}, true},
       {"room 7", levels::level7::roomDef, {}, true},
@@ -192,8 +192,14 @@ TEST_P(Readable, PickupsCallEachItemAsTheBarDoes) {
   std::map<std::string, std::string> barName;  // pickup instance name -> the item's name in the bar
   for (const engine::ItemDef& item : def.items) {
     std::string name = item.art.caption;
-    if (auto it = classes.find(item.iconClass); it != classes.end())
-      name = it->second->captions.empty() ? it->second->art.caption : it->second->captions.front();
+    // The icon's own caption, or where it has none the first of the child that shows its state.
+    for (auto it = classes.find(item.iconClass); it != classes.end();) {
+      const engine::PropDef& icon = *it->second;
+      name = icon.captions.empty() ? icon.art.caption : icon.captions.front();
+      if (!name.empty() || icon.children.empty()) break;
+      it = classes.find(icon.children.front().className);
+    }
+    if (const size_t state = name.find(" - "); state != std::string::npos) name.resize(state);  // "note - folded"
     barName[def.engine.pickupName(item.id)] = name;
   }
   std::vector<std::string> faults;
