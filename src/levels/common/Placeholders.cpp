@@ -106,6 +106,14 @@ ChildDef Look::shortcutSpot(std::string name, double x, double y, std::string ca
   return box(std::move(name), x, y, shortcutBox.w, shortcutBox.h, colour::shortcut, std::move(caption));
 }
 
+engine::PropDef Look::holder(std::string className, double w, double h, std::vector<std::string> looks, int item,
+                             double itemY, int frame) const {
+  engine::PropDef p = props::prop(std::move(className), "PickupHolder", w, h, colour::fixture, std::move(looks));
+  p.children = {itemChild(item, 0, itemY, frame, frame)};
+  props::holds(p, frame, {item});
+  return p;
+}
+
 engine::PropDef Look::copyWithItem(std::string className, double w, double h, std::vector<std::string> looks,
                                    int item, double itemY, int frame) const {
   engine::PropDef p = props::prop(std::move(className), "StateCopy", w, h, colour::picture, std::move(looks));

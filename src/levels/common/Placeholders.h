@@ -170,6 +170,9 @@ struct Look {
   engine::ChildDef hotspotChild(int n, double x, double y, std::string caption) const;
   engine::ChildDef spot(std::string name, double x, double y, std::string caption) const;
   engine::ChildDef shortcutSpot(std::string name, double x, double y, std::string caption) const;
+  // A PickupHolder whose frame `frame` offers `item`, `itemY` below its centre.
+  engine::PropDef holder(std::string className, double w, double h, std::vector<std::string> looks, int item,
+                         double itemY, int frame) const;
   // A copy of a prop, seen but not operated, whose frame `frame` shows `item` until it is taken.
   engine::PropDef copyWithItem(std::string className, double w, double h, std::vector<std::string> looks, int item,
                                double itemY, int frame) const;

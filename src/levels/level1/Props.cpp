@@ -199,11 +199,7 @@ PropDef bandAid() {
 }
 
 PropDef manicureKit() {
-  PropDef p = prop("fwerfwer234_938", "PickupHolder", 320, 200, colour::fixture,
-                   {"manicure kit - tap to open", "manicure kit - open"});
-  p.children = {look.itemChild(19, 0, 50, 2, 2)};
-  holds(p, 2, {19});
-  return p;
+  return look.holder("fwerfwer234_938", 320, 200, {"manicure kit - tap to open", "manicure kit - open"}, 19, 50, 2);
 }
 
 PropDef clueCloth() {

@@ -101,20 +101,11 @@ PropDef dustbin() {
   return p;
 }
 
-PropDef dustbinCopy() {
-  PropDef p = prop("gretger_447", "PickupHolder", 200, 170, colour::fixture, kDustbinLooks);
-  p.children = {look.itemChild(5, 0, 45, 7, 7)};
-  holds(p, 7, {5});
-  return p;
-}
+PropDef dustbinCopy() { return look.holder("gretger_447", 200, 170, kDustbinLooks, 5, 45, 7); }
 
 // The cupboard's bottom door (item 8), opened by the order lock; "bg1" holds a copy.
 PropDef bott() {
-  PropDef p = prop("Symbol7copy2_585", "PickupHolder", 170, 160, colour::fixture,
-                   {"lower door - locked", "lower door - open"});
-  p.children = {look.itemChild(8, 0, 35, 2, 2)};
-  holds(p, 2, {8});
-  return p;
+  return look.holder("Symbol7copy2_585", 170, 160, {"lower door - locked", "lower door - open"}, 8, 35, 2);
 }
 
 PropDef bottCopy() {
