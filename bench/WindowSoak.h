@@ -6,21 +6,15 @@
 // grows without a bound shows as growth. Shared by the soak test and the soak benchmark.
 
 #include <SDL.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "app/GameRoot.h"
-#include "app/WindowRunner.h"
-#include "device/Factories.h"
-#include "shell/Mainclass.h"
-#include "stage/Stage.h"
+#include "support/GameWindow.h"
 #include "support/OwnDisplay.h"
 #include "support/Resident.h"
 
@@ -61,21 +55,14 @@ inline Figures soakWindow(double secondsPerRoom, int rounds, unsigned seed) {
     out.error = SDL_GetError();
     return out;
   }
-  char pattern[] = "/tmp/roomescape-soak-XXXXXX";
-  const std::string data = mkdtemp(pattern);
   {
-    stage::Stage stage;
-    device::DeviceOptions options;  // silent audio and links only recorded: nothing leaves the test
-    options.dataFolder = data;
-    options.seed = seed;
-    std::unique_ptr<device::Device> device = device::makeDevice(stage, options);
-    auto root = app::makeGameRoot(*device, stage, "http://127.0.0.1:9/");
-    auto* shell = dynamic_cast<shell::Mainclass*>(root.get());
-    stage.setRoot(root);
-    app::WindowRunner window(stage, *device);
+    bench::GameWindow game("soak", seed);
+    stage::Stage& stage = game.stage;
+    app::WindowRunner& window = *game.window;
+    shell::Mainclass* shell = game.shell;
     std::string why;
-    if (!shell || !window.open(why)) {
-      out.error = shell ? why : "no shell";
+    if (!game.open(why)) {
+      out.error = why;
     } else {
       out.renderer = window.rendererName();
       SDL_GetWindowSize(window.window(), &out.windowW, &out.windowH);
@@ -111,11 +98,8 @@ inline Figures soakWindow(double secondsPerRoom, int rounds, unsigned seed) {
         out.fonts = r->texts().fonts();
       }
     }
-    stage.setRoot(nullptr);
   }
   SDL_Quit();
-  std::error_code ec;
-  std::filesystem::remove_all(data, ec);
   return out;
 }
 

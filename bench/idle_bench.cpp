@@ -8,15 +8,9 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/GameRoot.h"
-#include "app/WindowRunner.h"
-#include "device/Factories.h"
-#include "shell/Mainclass.h"
-#include "stage/Stage.h"
+#include "support/GameWindow.h"
 #include "support/OwnDisplay.h"
 
 namespace {
@@ -53,29 +47,20 @@ int main() {
     std::printf("idle: %s\n", SDL_GetError());
     return 0;
   }
-  char pattern[] = "/tmp/roomescape-idle-XXXXXX";
-  const std::string data = mkdtemp(pattern) ? pattern : "";
   Span pulsing, title, room, animating;
   std::string renderer, problem;
   {
-    stage::Stage stage;
-    device::DeviceOptions options;  // silent, links only recorded
-    options.dataFolder = data;
-    std::unique_ptr<device::Device> device = device::makeDevice(stage, options);
-    auto root = app::makeGameRoot(*device, stage, "http://127.0.0.1:9/");
-    auto* shell = dynamic_cast<shell::Mainclass*>(root.get());
-    stage.setRoot(root);
-    app::WindowRunner window(stage, *device);
-    if (!shell || !window.open(problem)) {
-      if (problem.empty()) problem = "no shell";
-    } else {
+    bench::GameWindow game("idle");
+    stage::Stage& stage = game.stage;
+    app::WindowRunner& window = *game.window;
+    if (game.open(problem)) {
       renderer = window.rendererName();
       window.run(4);  // the preloader counts real frames, then the title page settles
       pulsing = measure(window);
       tap(stage, "gamesPanel_mc.close_mc");
       window.run(1);  // the panel slides away
       title = measure(window);
-      shell->levelSelected("levl2");
+      game.shell->levelSelected("levl2");
       window.run(1.5);  // the room's start and its first view
       room = measure(window);
       if (stage::DisplayObject* view = stage.find("bgClip")) {
@@ -88,12 +73,9 @@ int main() {
         problem = "no room shown";
       }
     }
-    stage.setRoot(nullptr);
   }
   const std::string video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
   SDL_Quit();
-  std::error_code ignored;
-  if (!data.empty()) std::filesystem::remove_all(data, ignored);
   if (!problem.empty()) {
     std::printf("idle: %s\n", problem.c_str());
     return 0;

@@ -62,22 +62,26 @@ BENCHMARK(BM_Room2Walkthrough)->Unit(benchmark::kMillisecond);
 
 // Room 2's busiest view, as room_frames_bench finds and measures it: the stage's update plus the
 // software render of a frame, against the floor of the same frame's SDL calls replayed.
-std::unique_ptr<enginetest::RoomFixture> busiestView(app::SoftwareCanvas& canvas, int& primitives) {
+// Without a canvas or room 2, the benchmark is skipped with why.
+std::unique_ptr<enginetest::RoomFixture> busiestView(benchmark::State& state, app::SoftwareCanvas& canvas,
+                                                     int& primitives) {
+  if (!canvas.ready()) {
+    state.SkipWithError(canvas.problem().c_str());
+    return nullptr;
+  }
   canvas.renderer()->texts().setNewPerFrame(app::TextCache::kNewPerFrameInARun);  // as the window draws
   std::vector<std::string> problems;
   for (const bench::RoomSource& source : bench::registeredRooms(problems))
     if (source.level == 2) return bench::roomShowing(source, bench::busiestView(source, canvas, primitives));
+  state.SkipWithError("no room 2");
   return nullptr;
 }
 
 void BM_Room2BusiestFrame(benchmark::State& state) {
   app::SoftwareCanvas canvas;
   int primitives = 0;
-  auto f = canvas.ready() ? busiestView(canvas, primitives) : nullptr;
-  if (!f) {
-    state.SkipWithError(canvas.ready() ? "no room 2" : canvas.problem().c_str());
-    return;
-  }
+  auto f = busiestView(state, canvas, primitives);
+  if (!f) return;
   for (auto _ : state) {
     f->stage.advance(stage::Stage::kFrameMs);
     canvas.draw(f->stage);
@@ -90,11 +94,8 @@ BENCHMARK(BM_Room2BusiestFrame)->Unit(benchmark::kMicrosecond);
 void BM_Room2FloorFrame(benchmark::State& state) {
   app::SoftwareCanvas canvas;
   int primitives = 0;
-  auto f = canvas.ready() ? busiestView(canvas, primitives) : nullptr;
-  if (!f) {
-    state.SkipWithError(canvas.ready() ? "no room 2" : canvas.problem().c_str());
-    return;
-  }
+  auto f = busiestView(state, canvas, primitives);
+  if (!f) return;
   bench::Recording rec;
   f->stage.advance(stage::Stage::kFrameMs);
   canvas.draw(f->stage);
