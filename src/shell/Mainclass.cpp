@@ -79,6 +79,9 @@ void Mainclass::enteringPage(int frame) {
   if (frame == kPlaying) ++playingSession_;
   shownPage_ = frame;
   optionsOpen_ = false;  // the panel is placed closed on every entry of the playing page
+  // The options panel's blocker stays with the page it was opened on: a room's exit can change
+  // the page while the panel is open, and no page comes up under the blocker.
+  if (auto cover = page("stopPanel")) cover->visible = false;
   settleCounters();
 }
 

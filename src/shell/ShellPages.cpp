@@ -18,7 +18,6 @@ void hide(const stage::Ptr& obj) {
 void Mainclass::titlePage() {
   enteringPage(kTitle);
   stop();
-  hide(page("stopPanel"));
   if (auto play = page("play_btn")) play->on(EventType::Press, "shell.play", [this](stage::Event&) { playfun(); });
   if (pauseSoundVar)
     stopAllSound();
@@ -38,7 +37,6 @@ void Mainclass::playfun() { gotoPage("levelpage"); }
 
 void Mainclass::levelSelectPage() {
   enteringPage(kLevelSelect);
-  hide(page("stopPanel"));
   stop();
   if (auto more = page("more_btn")) more->on(EventType::Click, "shell.more", [this](stage::Event&) { decorefun(); });
 
@@ -96,7 +94,6 @@ void Mainclass::playingPage() {
   enteringPage(kPlaying);
   stop();
   if (auto* s = stage()) s->delay(10, [this, session = playingSession_] { startFunc(session); }, self());
-  hide(page("stopPanel"));
   hide(page("ophide"));
   if (auto button = page("options")) {
     button->visible = true;
@@ -161,7 +158,6 @@ void Mainclass::finalPage() {
   enteringPage(kFinal);
   stop();
   videoAdFun();
-  hide(page("stopPanel"));
   totalScrCalculation();
   if (auto time = page<stage::TextField>("totaltime_mc")) time->text = minutesSeconds(overallTime);
   if (auto score = page<stage::TextField>("totalscore_mc")) score->text = std::to_string(overallScore);
