@@ -54,6 +54,12 @@ inline std::vector<std::string> hintLooks() {
   return looks;
 }
 
+// The dial locks' codes, which the room's clues show each in its own way.
+const std::vector<int> kDrawerCode = {2, 4, 1, 3};         // the ceiling's marks
+const std::vector<int> kBoxCode = {2, 9, 3, 6};            // the drawing in the cabinet, in numerals
+const std::vector<int> kSecondDrawerCode = {3, 6, 7, 10};  // the mirror's sign, back to front
+const std::vector<int> kCaseCode = {3, 4, 2, 1};           // how far the water fills the case's cups
+
 // Each frame's fill, by runs: {fill, frames} pairs in frame order.
 inline std::vector<uint32_t> fillRuns(std::initializer_list<std::pair<uint32_t, int>> runs) {
   std::vector<uint32_t> out;

@@ -91,10 +91,10 @@ void addLocks(RoomDef& room) {
   shapepuz.captions = shapes();
 
   room.puzzles = {
-      dialLock("solution1", 4, 4, {2, 4, 1, 3}, "open1", "open12", "zoom2"),
-      dialLock("boxpuz", 4, 10, {2, 9, 3, 6}, "open3", "open4", "zoom5"),
-      dialLock("draw2sol", 4, 10, {3, 6, 7, 10}, "open5", "open6", "zoom8"),
-      dialLock("solution2", 4, 4, {3, 4, 2, 1}, "open9", "open10", "zoom14"),
+      dialLock("solution1", 4, 4, kDrawerCode, "open1", "open12", "zoom2"),
+      dialLock("boxpuz", 4, 10, kBoxCode, "open3", "open4", "zoom5"),
+      dialLock("draw2sol", 4, 10, kSecondDrawerCode, "open5", "open6", "zoom8"),
+      dialLock("solution2", 4, 4, kCaseCode, "open9", "open10", "zoom14"),
       changepuz,
       shapepuz,
       lineBoard(),

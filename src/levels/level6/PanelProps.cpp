@@ -25,10 +25,30 @@ PropDef icon(int item) {
   return p;
 }
 
+// Unfolded, the map shows the letter's seal as its line puzzle takes it: a line along each of its
+// five rows of dots, from the first dot to the last.
+void drawPath(PropDef& map) {
+  const std::string caption = map.art.caption;
+  map.art = engine::centred(600, 300, colour::picture, caption);
+  map.art.captionAtTop = true;
+  const int dotsInRow[] = {5, 5, 5, 4, 6};  // the seal's anchors, row by row
+  for (int row = 0; row < 5; ++row) {
+    const double y = -80 + 50 * row;
+    const std::string name = "row" + std::to_string(row + 1);
+    map.children.push_back(boxAt(name, 0, y, 500, 4, 0xFF0000, "", 2, 2));
+    const int dots = dotsInRow[row];
+    for (int d = 0; d < dots; ++d)
+      map.children.push_back(
+          boxAt(name + "_dot" + std::to_string(d + 1), -250 + 500.0 * d / (dots - 1), y, 16, 16, 0x333333, "", 2, 2));
+  }
+}
+
 }  // namespace
 
 void addPanelProps(RoomDef& room) {
-  PropDef map = flip("gfhgjhg_1454", 4, "ac5", {"a folded map", "the map unfolded: a path of dots"}, {set("open7")});
+  PropDef map = flip("gfhgjhg_1454", 4, "ac5", {"a folded map", "the map unfolded: a path of dots, row by row"},
+                     {set("open7")});
+  drawPath(map);
   PropDef disc = flip("fghjgjghk_1457", 8, "ca", {"a disc", "the disc turned over: shapes"}, {set("open13")});
   PropDef pouch = flip("fghgj_1460", 1, "fa", {"a closed pouch", "the pouch open"}, {pickup(9)});
   pouch.children.push_back(look.itemChild(9, 0, 60, 2, 2));

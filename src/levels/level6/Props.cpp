@@ -50,6 +50,13 @@ void add(std::vector<ChildDef>& to, std::vector<ChildDef> more) { to.insert(to.e
 constexpr double kDials = kTapped + 40 + 6 + 15;  // the first row of dials below an 80-high child
 constexpr double kDialsSeen = kSeen + 15 + 4 + 15;  // ... below a picture
 
+// What the mirror shows of a code: every character in reverse order.
+std::string backToFront(const std::vector<int>& code) {
+  std::string ahead;
+  for (int n : code) ahead += (ahead.empty() ? "" : "   ") + std::to_string(n);
+  return std::string(ahead.rbegin(), ahead.rend());
+}
+
 std::vector<int> oneToSixteen() {
   std::vector<int> v;
   for (int k = 1; k <= 16; ++k) v.push_back(k);
@@ -63,7 +70,7 @@ std::vector<PropDef> containers() {
   dra1.children = {look.linkChild("aa", 0, kTapped, "the drawer's lock", 1, 1), look.itemChild(1, 0, kTapped, 2, 2)};
   add(dra1.children, row("g", "dial4", 4, 4, kDials, 44, 2, 2));
   props::shutWithLink(dra1, "aa", "zoom3");
-  props::openWith(dra1, 2, 1, {2, 4, 1, 3});
+  props::openWith(dra1, 2, 1, kDrawerCode);
 
   PropDef box = fixture("AFSDFSA_1463", "ClosedContainer", {"box - shut", "box - open"}, kShutOpen);
   box.children = {look.linkChild("ab1", 0, kTapped, "the box's lock", 1, 1), look.itemChild(3, 0, kTapped, 2, 2)};
@@ -74,7 +81,7 @@ std::vector<PropDef> containers() {
   draw2.children = {look.linkChild("ac1", 0, kTapped, "the drawer's lock", 1, 1), look.itemChild(4, 0, kTapped, 2, 2)};
   add(draw2.children, row("g", "dial10", 4, 4, kDials, 44, 2, 2));
   props::shutWithLink(draw2, "ac1", "zoom9");
-  props::openWith(draw2, 2, 4, {3, 6, 7, 10});
+  props::openWith(draw2, 2, 4, kSecondDrawerCode);
 
   PropDef letter = fixture("sdfsdcopy_1465", "ClosedContainer", {"letter - sealed", "letter - open"}, kShutOpen);
   letter.children = {look.linkChild("cg", 0, kTapped, "the letter's seal", 1, 1), look.itemChild(5, 0, kTapped, 2, 2)};
@@ -158,7 +165,8 @@ std::vector<PropDef> useClips() {
   PropDef mirror = fixture("SGDDF_1407", "UseTargetClip",
                            {"mirror - blank", "mirror - lens fitted", "mirror - turning", "mirror - shows a sign"},
                            {colour::fixture, colour::moving, colour::moving, colour::open});
-  mirror.children = {look.targetChild(3, 0, kTapped, "use an item here", 1, 1)};
+  mirror.children = {look.targetChild(3, 0, kTapped, "use an item here", 1, 1),
+                     boxAt("sign", 0, kTapped, 240, 80, colour::clue, "a sign, back to front:\n" + backToFront(kSecondDrawerCode), 4, 4)};
   on(mirror, 1, {when({viewIs("zoom7")}, {useTarget(3)})});  // its target is live on "zoom7" only
   on(mirror, 2, {blockerOn(), step(3)});
   on(mirror, 3, {step(4)});
@@ -202,6 +210,11 @@ std::vector<PropDef> playbackAndExit() {
   turns.back() = "the circle turned round";
   PropDef round = props::prop("Symbol2copy7_1338", "PlaybackClip", kWide, kStrip, colour::picture, turns);
   round.fills = fillRuns({{colour::moving, 13}, {colour::open, 1}});
+  // Turned round, the circle shows what lay under it: the case's sixteen places, numbered in the
+  // rows of four its second lock's dials stand in.
+  std::string places = "under the circle, in rows of four:";
+  for (int k = 1; k <= 16; ++k) places += std::string(k % 4 == 1 ? "\n" : "   ") + std::to_string(k);
+  round.children = {boxAt("places", 0, kStrip / 2 + 6 + 80, 360, 160, colour::clue, places, 14, 14)};
   props::oneShotRun(round, {set("open15")});
 
   PropDef exit = fixture("DGSDF_1367", "ExitClip",

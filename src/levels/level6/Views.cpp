@@ -91,6 +91,40 @@ std::vector<ChildDef> mainChildren() {
   return out;
 }
 
+// Numbers as the old clocks write them.
+std::string roman(int n) {
+  static const std::pair<int, const char*> digits[] = {{10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+  std::string out;
+  for (auto [value, numeral] : digits)
+    for (; n >= value; n -= value) out += numeral;
+  return out;
+}
+
+std::string spaced(const std::vector<int>& code, std::string (*write)(int)) {
+  std::string out;
+  for (int n : code) out += (out.empty() ? "" : "   ") + write(n);
+  return out;
+}
+
+std::string decimal(int n) { return std::to_string(n); }
+
+// The red case's four cups, each a column of four marks filled from the bottom to the level its
+// dial of the first lock takes.
+std::vector<ChildDef> waterCups() {
+  constexpr double kCell = 50, kPitch = 200, kBottom = 470;
+  std::vector<ChildDef> out;
+  for (int cup = 1; cup <= 4; ++cup) {
+    const double x = 575 + (cup - 2.5) * kPitch;
+    const int level = kCaseCode[static_cast<size_t>(cup - 1)];
+    for (int mark = 1; mark <= 4; ++mark)
+      out.push_back(boxAt("cup" + std::to_string(cup) + "_" + std::to_string(mark), x, kBottom - (mark - 0.5) * kCell, 80,
+                          kCell, mark <= level ? colour::water : colour::dial, ""));
+    out.push_back(boxAt("cup" + std::to_string(cup), x, kBottom + 30, 170, 40, colour::picture,
+                        "filled to " + std::to_string(level)));
+  }
+  return out;
+}
+
 ViewDef mainView() {
   ViewDef v = look.mainView("Room 6 - the study", mainChildren(), {575, 22, 500, 30});
   v.steps = concat({{pickup(8)}, dra1Restore(), dubRestore(), boxRestore(), mirrorRestore(), draw2Restore(),
@@ -108,7 +142,8 @@ void addViews(RoomDef& room) {
                   "zoom10", "zoom11", "zoom12", "zoom14", "zoom16", "zoom18"};
   room.views = {
       mainView(),
-      look.zoom("zoom1", "the ceiling: a pattern of four marks", {boxAt("marks", 575, 300, 420, 120, colour::clue, "marks: 2  4  1  3")},
+      look.zoom("zoom1", "the ceiling: a pattern of four marks",
+                {boxAt("marks", 575, 300, 420, 120, colour::clue, "marks: " + spaced(kDrawerCode, decimal))},
            {set("open1")}),
       look.zoom("zoom2", "the desk", {place("dra1", "fghfg_1393", 400, 360), place("draw2", "GDFGDF_1390", 760, 360)},
            concat({dra1Restore(), draw2Restore()})),
@@ -125,7 +160,7 @@ void addViews(RoomDef& room) {
       look.zoom("zoom10", "the letter", {place("letter", "sdfsdcopy_1465", 575, 360)}, letterRestore()),
       look.zoom("zoom11", "the corner", {look.itemChild(6, 575, 360)}, {pickup(6)}),
       look.zoom("zoom12", "the pipe", {place("pipe", "SDFGSDFSDA_1409", 575, 360)}, pipeRestore()),
-      look.zoom("zoom13", "where the pipe leads: water runs to the case", {}),
+      look.zoom("zoom13", "where the pipe leads: the water fills the red case's cups", waterCups()),
       look.zoom("zoom14", "the red case", {place("redbox", "gsddf_1344", 575, 360)},
            {when({is("open10")}, {goTo("redbox", 2)}), when({is("open17")}, {goTo("redbox", 3)})}),
       look.zoom("zoom15", "the case's first lock", {place("lock", "solution2", 575, 360)}),
@@ -136,7 +171,9 @@ void addViews(RoomDef& room) {
       look.zoom("zoom18", "the way out", {place("escapedoor", "DGSDF_1367", 400, 360), place("a", "caseShelf", 800, 300)},
            concat({{when({is("open11")}, {goTo("escapedoor", 5)})}, caseCopyRestore()})),
       look.zoom("zoom19", "the window", {}),
-      look.zoom("zoom20", "inside the cabinet: a drawing of a box", {}),
+      look.zoom("zoom20", "inside the cabinet: a drawing of a box",
+                {boxAt("drawing", 575, 330, 560, 200, colour::clue,
+                       "a drawing of the box on the shelf,\nits four sides marked:\n" + spaced(kBoxCode, roman))}),
       look.zoom("zoom21", "the circle's tiles",
            {place("lock", "shapepuz", 575, 420), place("a1", "hint8", 400, 200), place("a2", "hint8", 450, 200),
             place("a3", "hint8", 500, 200), place("a4", "hint8", 550, 200), place("a5", "hint8", 600, 200),
