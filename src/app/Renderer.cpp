@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/TextReach.h"
+#include "stage/Caption.h"
 
 namespace app {
 
@@ -145,14 +146,16 @@ void Renderer::drawArt(const Art& art, const Matrix& m, double alpha) {
       strokePolyline(pts, true, lineWidth);
     }
   }
-  const std::string& caption = art.caption.empty() && !art.image.empty() ? art.image : art.caption;
+  const std::string& caption = stage::shownCaption(art);
   if (caption.empty()) return;
   const double sy = scaleYOf(m);
   if (sy <= 0 || art.captionSize * sy < stage::kSmallestCaption) return;
-  const int wrap = pixelsInt((art.box.w - 6) * sy, 8, kWidestWrap);
-  const int pixelSize = pixelsInt(std::round(art.captionSize * sy), 0, kLargestTextPixels);
-  if (!textMayShow(caption, pixelSize, wrap, art.box, m)) return;
-  const auto tex = texts_.get(caption, pixelSize, wrap, TextCache::Align::Centre);
+  // Cheaply first, at the size asked for: the laid-out text is no larger.
+  if (!textMayShow(caption, art.captionSize * sy, stage::captionWrap(art) * sy, art.box, m)) return;
+  const stage::TextLayout laid = stage::captionLayout(art);
+  if (laid.size * sy < stage::kSmallestCaption) return;
+  const int pixelSize = pixelsInt(std::round(laid.size * sy), 0, kLargestTextPixels);
+  const auto tex = texts_.get(laid.joined(), pixelSize, 0, TextCache::Align::Centre);
   const Point c = art.box.centre();
   const double top = art.captionAtTop ? art.box.y + 4 : c.y - tex.h / sy / 2;
   drawTexture(tex, {c.x - tex.w / sy / 2, top}, m, art.captionColor, alpha);
@@ -246,10 +249,10 @@ void Renderer::drawText(const stage::TextField& t, const Matrix& m, double alpha
   const TextCache::Align align = t.align == stage::TextField::Align::Centre  ? TextCache::Align::Centre
                                  : t.align == stage::TextField::Align::Right ? TextCache::Align::Right
                                                                              : TextCache::Align::Left;
-  const int wrap = t.boxWidth > 0 ? pixelsInt(t.boxWidth * sy, 1, kWidestWrap) : 0;
-  const int pixelSize = pixelsInt(std::round(t.size * sy), 0, kLargestTextPixels);
-  if (!textMayShow(t.text, pixelSize, wrap, box, m)) return;
-  const auto tex = texts_.get(t.text, pixelSize, wrap, align);
+  if (!textMayShow(t.text, t.size * sy, t.boxWidth * sy, box, m)) return;
+  const stage::TextLayout laid = t.layout();
+  const int pixelSize = pixelsInt(std::round(laid.size * sy), 0, kLargestTextPixels);
+  const auto tex = texts_.get(laid.joined(), pixelSize, 0, align);
   const double w = tex.w / sy;  // the texture's width in local units
   double x = box.x;
   if (align == TextCache::Align::Centre) x = box.x + (box.w - w) / 2;
@@ -321,7 +324,7 @@ bool Renderer::onOutput(const Rect& r) const {
          r.y - kOutputMargin < output_.y + output_.h && output_.y < r.y + r.h + kOutputMargin;
 }
 
-bool Renderer::textMayShow(const std::string& text, int pixelSize, int wrap, const Rect& anchor, const Matrix& m) const {
+bool Renderer::textMayShow(const std::string& text, double pixelSize, double wrap, const Rect& anchor, const Matrix& m) const {
   const double sy = scaleYOf(m);
   if (sy <= 0) return false;
   const TextReach reach = textReach(text, pixelSize, wrap);

@@ -46,7 +46,7 @@ class Renderer {
   bool onOutput(const stage::Rect& r) const;
   // Whether a text of `pixelSize` placed by its box `anchor` (local units) could reach the output,
   // before its texture is made; see textReach.
-  bool textMayShow(const std::string& text, int pixelSize, int wrap, const stage::Rect& anchor, const stage::Matrix& m) const;
+  bool textMayShow(const std::string& text, double pixelSize, double wrap, const stage::Rect& anchor, const stage::Matrix& m) const;
 
   // Primitives in output pixels.
   void setColour(uint32_t rgb, double alpha);

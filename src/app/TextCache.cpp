@@ -42,6 +42,9 @@ TTF_Font* TextCache::font(int pixelSize) {
     f = TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size())), 1, pixelSize);
   else if (ttfReady_)
     f = TTF_OpenFont(kFontFile, pixelSize);
+  // Light hinting keeps each glyph's advance as the font gives it, so a line draws as wide as
+  // the stage measured it (stage/TextLayout.h); full hinting rounds every advance.
+  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   if (!f && !warned_) {
     warned_ = true;
     std::cerr << "roomescape: cannot open the font " << kFontFile << " (" << TTF_GetError()

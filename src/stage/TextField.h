@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/DisplayObject.h"
+#include "stage/TextLayout.h"
 
 namespace stage {
 
@@ -14,7 +15,9 @@ class TextField : public DisplayObject {
   uint32_t colour = 0x101010;
   enum class Align { Left, Centre, Right } align = Align::Left;
   double boxWidth = 0;   // 0: as wide as the text
-  double boxHeight = 0;  // 0: one line
+  double boxHeight = 0;  // 0: as tall as its lines
+
+  TextLayout layout() const;  // as drawn: wrapped at boxWidth, if any, between words
 
   Rect ownHitBox() const override;
   std::optional<std::string> field(const std::string& name) const override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Renderer.h"
+#include "stage/Caption.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
 
@@ -281,7 +282,67 @@ TEST_F(RendererTest, WhatLiesOffTheOutputIsLeftOutAndWhatReachesOnShows) {
     for (int y = 0; y < 800; ++y)
       for (int x = 0; x < 1280; ++x) shown += pixel(x, y) != kBackground;
     EXPECT_EQ(shown > 0, c.shows) << c.what << ": " << shown << " pixels";
-    if (!c.shows) EXPECT_EQ(renderer->texts().size(), 0u) << c.what;
+    if (!c.shows) {
+      EXPECT_EQ(renderer->texts().size(), 0u) << c.what;
+    }
     root->removeChild(o);
+  }
+}
+
+namespace {
+
+// The rows and columns of a window of the output that hold a caption's ink (any pixel neither the
+// box's fill nor its outline).
+struct Ink {
+  int top = 1 << 30, bottom = -1, left = 1 << 30, right = -1;
+  int rows = 0;  // bands of rows with ink, gaps between them
+};
+
+}  // namespace
+
+// A caption wraps between words only; a word too wide for its box draws the caption smaller, on
+// the lines the stage measured, rather than breaking the word.
+TEST_F(RendererTest, ACaptionBreaksOnlyBetweenWordsAndShrinksForAWordTooWide) {
+  struct Case {
+    const char* caption;
+    double boxW;
+    int lines;
+  };
+  const std::vector<Case> cases = {
+      {"screwdriver", 120, 1},  // 117 px at 20: one px too wide for its 114 inside the box
+      {"plunger", 70, 1},
+      {"cigarette", 85, 1},
+      {"shampoo tile - moon", 90, 3},
+  };
+  for (const Case& c : cases) {
+    auto tile = box(100, 100, c.boxW, 160, 0xF0F0F0);
+    tile->art.caption = c.caption;
+    tile->art.captionColor = 0x000000;
+    draw();
+    Ink ink;
+    bool inBand = false;
+    for (int y = 100; y < 260; ++y) {
+      bool any = false;
+      for (int x = 60; x < 140 + static_cast<int>(c.boxW); ++x)
+        if (pixel(x, y) != 0xF0F0F0 && pixel(x, y) != kBackground) {
+          any = true;
+          ink.left = std::min(ink.left, x);
+          ink.right = std::max(ink.right, x);
+        }
+      if (any) {
+        ink.top = std::min(ink.top, y);
+        ink.bottom = y;
+      }
+      if (any && !inBand) ++ink.rows;
+      inBand = any;
+    }
+    const auto shown = stage::captionOf(*tile);
+    ASSERT_TRUE(shown) << c.caption;
+    EXPECT_EQ(ink.rows, c.lines) << c.caption;
+    EXPECT_EQ(static_cast<int>(shown->lines.size()), c.lines) << c.caption;
+    EXPECT_GE(ink.left, 100) << c.caption;  // within the box
+    EXPECT_LE(ink.right, 100 + c.boxW) << c.caption;
+    EXPECT_LE(ink.bottom - ink.top, shown->area.h + 2) << c.caption;
+    tile->removeFromParent();
   }
 }

@@ -96,9 +96,11 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
     stage::DisplayObject* o = shown[i].obj;
     const auto rule = [&](Rule r) { return (options.rules & r) != 0; };
     if (auto caption = stage::captionOf(*o); caption && shown[i].painted && caption->area.intersects(options.screen)) {
+      // As the art asks for it, and as drawn: a caption shrunk to fit its box still reads.
       const double least = glyphs(caption->text) <= kSubLabelChars ? kSubLabelPx : kCaptionPx;
-      if (rule(kCaptionSize) && caption->size < least - 1e-9)
-        faults += o->path() + " \"" + caption->text + "\" is " + std::to_string(int(caption->size)) + " px; ";
+      if (rule(kCaptionSize) && (caption->asked < least - 1e-9 || caption->size < kSubLabelPx - 1e-9))
+        faults += o->path() + " \"" + caption->text + "\" is " + std::to_string(int(std::min(caption->asked, caption->size))) +
+                  " px; ";
       if (rule(kCaptionSize) && faint(*o)) faults += o->path() + " \"" + caption->text + "\" is faint on its fill; ";
       if (rule(kPlayersWords) && internalWords(caption->text))
         faults += o->path() + " \"" + caption->text + "\" is not in a player's words; ";

@@ -2,6 +2,7 @@
 
 #include "stage/Stage.h"
 #include "stage/TextField.h"
+#include "stage/TextLayout.h"
 
 using namespace stage;
 
@@ -88,7 +89,7 @@ TEST(Geometry, OwnHitBoxPrefersArtThenTextThenGraphics) {
   t.size = 20;
   EXPECT_GT(t.ownHitBox().w, 0);
   t.boxWidth = 80;
-  expectRect(t.ownHitBox(), 0, 0, 80, 25);
+  expectRect(t.ownHitBox(), 0, 0, 80, stage::lineHeight(20));  // one line of the font
   EXPECT_EQ(t.field("text"), std::optional<std::string>("1234"));
   EXPECT_EQ(t.field("nope"), std::nullopt);
 }

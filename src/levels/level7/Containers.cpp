@@ -24,7 +24,7 @@ struct DialLook {
 const DialLook kDigits{"digitDial", symbols::digits(), 40, 16, {}};
 const DialLook kColours{"colourDial", symbols::colours(), 76, 20, {0xE04848, 0x4CAF50, 0x4A7BD8}};
 const DialLook kShapes{"shapeDial", symbols::shapes(), 36, 16, {}};
-const DialLook kPaws{"pawDial", symbols::paws(), 76, 20, {}};
+const DialLook kPaws{"pawDial", symbols::paws(), 80, 20, {}};
 const DialLook kTiles{"lineTile", symbols::lineParts(), 72, 20, {}};
 const DialLook kGauge{"gaugePicture", symbols::gauge(), 80, 20, {0xECECEC, colour::open, colour::open, colour::open}};
 constexpr double kDialH = 32, kDialRow = 36;
