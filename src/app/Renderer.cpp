@@ -97,6 +97,8 @@ void Renderer::draw(const stage::Stage& stage, const Matrix& view) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) w = h = kWidestWrap;  // unknown: draw all
   output_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  clip_ = output_;
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, (kBackground >> 16) & 0xFF, (kBackground >> 8) & 0xFF, kBackground & 0xFF, 255);
   SDL_RenderClear(renderer_);
@@ -106,8 +108,33 @@ void Renderer::draw(const stage::Stage& stage, const Matrix& view) {
   texts_.endFrame();
 }
 
+// An object with a clip draws inside it only: SDL clips its pixels, and what lies wholly outside
+// is not drawn at all.
 void Renderer::drawObject(const stage::DisplayObject& obj, const Matrix& toOutput, double alpha) {
   if (!obj.visible) return;
+  if (!obj.clipRect) return drawUnclipped(obj, toOutput, alpha);
+  const Rect area = toOutput.applyBounds(*obj.clipRect);
+  const double left = std::max(clip_.x, std::round(area.x)), top = std::max(clip_.y, std::round(area.y));
+  const double right = std::min(clip_.x + clip_.w, std::round(area.x + area.w));
+  const double bottom = std::min(clip_.y + clip_.h, std::round(area.y + area.h));
+  if (right <= left || bottom <= top) return;
+  const Rect outer = clip_;
+  clip_ = {left, top, right - left, bottom - top};
+  const SDL_Rect pixels{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                        static_cast<int>(bottom - top)};
+  SDL_RenderSetClipRect(renderer_, &pixels);
+  drawUnclipped(obj, toOutput, alpha);
+  clip_ = outer;
+  if (outer.x == output_.x && outer.y == output_.y && outer.w == output_.w && outer.h == output_.h) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    const SDL_Rect back{static_cast<int>(outer.x), static_cast<int>(outer.y), static_cast<int>(outer.w),
+                        static_cast<int>(outer.h)};
+    SDL_RenderSetClipRect(renderer_, &back);
+  }
+}
+
+void Renderer::drawUnclipped(const stage::DisplayObject& obj, const Matrix& toOutput, double alpha) {
   const double a = alpha * obj.alpha;
   if (a <= 0.002) return;  // alpha 0 hotspots take taps but show nothing, nor do their children
   const Matrix m = toOutput * obj.localMatrix();
@@ -320,8 +347,8 @@ void Renderer::drawTexture(const TextCache::Texture& tex, Point at, const Matrix
 }
 
 bool Renderer::onOutput(const Rect& r) const {
-  return r.x - kOutputMargin < output_.x + output_.w && output_.x < r.x + r.w + kOutputMargin &&
-         r.y - kOutputMargin < output_.y + output_.h && output_.y < r.y + r.h + kOutputMargin;
+  return r.x - kOutputMargin < clip_.x + clip_.w && clip_.x < r.x + r.w + kOutputMargin &&
+         r.y - kOutputMargin < clip_.y + clip_.h && clip_.y < r.y + r.h + kOutputMargin;
 }
 
 bool Renderer::textMayShow(const std::string& text, double pixelSize, double wrap, const Rect& anchor, const Matrix& m) const {

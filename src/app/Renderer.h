@@ -34,6 +34,7 @@ class Renderer {
  private:
   using Points = std::vector<SDL_FPoint>;
   void drawObject(const stage::DisplayObject& obj, const stage::Matrix& toOutput, double alpha);
+  void drawUnclipped(const stage::DisplayObject& obj, const stage::Matrix& toOutput, double alpha);
   void drawArt(const stage::Art& art, const stage::Matrix& m, double alpha);
   void drawGraphics(const stage::Graphics& g, const stage::Matrix& m, double alpha);
   void drawText(const stage::TextField& t, const stage::Matrix& m, double alpha);
@@ -59,6 +60,7 @@ class Renderer {
   TextCache texts_;
   SDL_Color colour_{0, 0, 0, 255};
   stage::Rect output_;  // the output's pixels, this frame
+  stage::Rect clip_;    // what may be drawn on now: the output, or the clip of an object being drawn
   bool lastFrameExact_ = true;
   std::vector<SDL_Vertex> vertices_;  // reused between calls
   std::vector<int> indices_;

@@ -88,6 +88,7 @@ void addObject(Digest& d, const stage::DisplayObject& obj, const stage::Matrix& 
   const double alpha = parentAlpha * obj.alpha;
   if (alpha <= 0) return;
   const stage::Matrix m = parent * obj.localMatrix();
+  if (obj.clipRect) d.add(parent.applyBounds(*obj.clipRect));
   if (ownMayShow(obj, m)) addOwn(d, obj, m, alpha);
   for (const auto& child : obj.children()) addObject(d, *child, m, alpha);
 }

@@ -34,10 +34,13 @@ stage::DisplayObject* Panorama::hotspot(int n) const { return room_.childByName(
 stage::DisplayObject* Panorama::button() const { return room_.childByName(def_.zoomOutButton).get(); }
 
 void Panorama::wire() {
-  // A fresh picture at its authored home: no zoom of an earlier showing is under way on it.
-  cancelSettle();
+  // A fresh picture at its authored home: no zoom of an earlier showing is under way on it, nor
+  // holds the blocker (the view may be built again while it zooms).
+  mainViewLeft();
   zoomed_.reset();
   pnumm_ = def_.startFactor;
+  // However far it zooms, the picture shows and takes taps within the room area only.
+  if (auto* p = picture()) p->clipRect = stage::Rect{0, 0, def_.areaW, def_.areaH};
   if (auto* b = button()) {
     b->visible = false;
     b->handCursor = true;

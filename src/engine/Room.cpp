@@ -178,11 +178,11 @@ void Room::viewScript(size_t index) {
   } else {
     if (panorama_) panorama_->mainViewLeft();
     if (v.startUp) scheduleStart();
-    if (!v.returnLabel.empty()) backArray_.push_back(v.returnLabel);
+    if (!v.returnLabel.empty() && !showingAnew_) backArray_.push_back(v.returnLabel);
     if (!def_->engine.backButton.empty())
       if (auto back = childByName(def_->engine.backButton)) arm(*back, *this, [this](stage::Event&) { backfun(); });
   }
-  if (!v.nextLabel.empty()) nextArray_.push_back(v.nextLabel);
+  if (!v.nextLabel.empty() && !showingAnew_) nextArray_.push_back(v.nextLabel);
   run(v.steps, *this);
 }
 
@@ -192,6 +192,17 @@ void Room::showView(const std::string& label) {
     return;
   }
   gotoAndStop(label);
+}
+
+// An outcome (a lock's, a prop's) may find the player already on the view it sends the room to,
+// built before the outcome set its flags: that view is built again so it shows them. A view whose
+// building asks for itself again is shown once.
+void Room::showViewAnew(const std::string& label) {
+  if (frameOf(label) == 0 || frameOf(label) != currentFrame()) return showView(label);
+  if (showingAnew_) return;
+  showingAnew_ = true;
+  reenterFrame();
+  showingAnew_ = false;
 }
 
 void Room::startFunc() {

@@ -57,6 +57,8 @@ class Room : public stage::Clip {
 
   // Views and navigation.
   void showView(const std::string& label);
+  // As showView, but the view already shown is shown anew: what the flags now call for, at once.
+  void showViewAnew(const std::string& label);
   std::string viewLabel() const { return currentLabel(); }
   const std::vector<std::string>& backArray() const { return backArray_; }
   void startFunc();
@@ -142,6 +144,7 @@ class Room : public stage::Clip {
   std::vector<std::string> backArray_;
   std::vector<std::string> nextArray_;
   bool gameStart_ = false;
+  bool showingAnew_ = false;  // the view shown is being built again: no step back is recorded
   int dummy_ = 0;  // selected item
   int str1_ = 0;
   bool fix_ = false;

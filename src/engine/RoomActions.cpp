@@ -174,7 +174,7 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       break;
     case Op::Consume: consume(a.value); break;
     case Op::RecordClue: recordClue(a.name, a.value, a.path.empty() ? nullptr : target()); break;
-    case Op::ShowView: showView(a.name); break;
+    case Op::ShowView: showViewAnew(a.name); break;
     case Op::Shortcut: wireShortcut(a.name); break;
     case Op::Call: call(a.name); break;
     case Op::InterAd:

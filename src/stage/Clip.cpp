@@ -92,6 +92,20 @@ void Clip::goTo(int frame) {
   if (frame != frame_) enterFrame(frame);
 }
 
+void Clip::reenterFrame() {
+  if (frame_ == 0) return;
+  for (auto& p : placements_) {
+    if (!p.inSpan) continue;
+    if (auto live = p.live.lock(); live && live->parent() == this) {
+      removeChild(live);
+      live->offAllBelow();
+    }
+    p.live.reset();
+    p.inSpan = false;
+  }
+  enterFrame(frame_);
+}
+
 void Clip::enterFrame(int frame) {
   Ptr keep = weak_from_this().lock();  // the script may take this clip off its parent
   frame_ = frame;

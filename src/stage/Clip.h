@@ -54,6 +54,9 @@ class Clip : public DisplayObject {
   void play();
   void stop();
   bool isPlaying() const { return playing_; }
+  // The current frame entered anew, as if the playhead had come to it from elsewhere: the
+  // children placed on it are built again and its script runs.
+  void reenterFrame();
   void nextFrame() { gotoAndStop(frame_ < totalFrames_ ? frame_ + 1 : frame_); }
   void prevFrame() { gotoAndStop(frame_ > 1 ? frame_ - 1 : 1); }
 

@@ -41,6 +41,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool mouseChildren = true;  // its descendants can be targets
   bool handCursor = false;
   bool pathTransparent = false;  // Stage::find sees its children as children of its parent
+  // In the parent's coordinates: nothing of this object or its children draws or takes a tap
+  // outside it, however it moves or scales.
+  std::optional<Rect> clipRect;
   Art art;  // own look; a Clip may give each frame its own (see Clip::setFrameArt)
   Graphics graphics;
   std::vector<GlowFilter> filters;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "stage/Stage.h"
 
@@ -12,8 +13,14 @@ DisplayObject* findTarget(const Ptr& obj, const Matrix& toStage, Point p) {
   if (!obj->visible) return nullptr;
   if (!obj->mouseChildren) return obj->mouseEnabled && obj->hitTestPoint(p, true) ? obj.get() : nullptr;
   const auto& kids = obj->children();
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+  std::optional<Point> local;  // p in obj's coordinates, for the children's clips
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if ((*it)->clipRect) {
+      if (!local) local = toStage.inverted().apply(p);
+      if (!(*it)->clipRect->contains(*local)) continue;
+    }
     if (DisplayObject* t = findTarget(*it, toStage * (*it)->localMatrix(), p)) return t;
+  }
   if (obj->mouseEnabled && obj->ownHitBox().contains(toStage.inverted().apply(p))) return obj.get();
   return nullptr;
 }
@@ -28,8 +35,10 @@ std::vector<Ptr> chainOf(DisplayObject* target) {
 }  // namespace
 
 DisplayObject* Stage::hitTarget(Point p) const {
-  if (DisplayObject* t = findTarget(overlay_, overlay_->localMatrix(), p)) return t;
-  return root_ ? findTarget(root_, root_->localMatrix(), p) : nullptr;
+  auto clippedAway = [p](const Ptr& top) { return top->clipRect && !top->clipRect->contains(p); };
+  if (!clippedAway(overlay_))
+    if (DisplayObject* t = findTarget(overlay_, overlay_->localMatrix(), p)) return t;
+  return root_ && !clippedAway(root_) ? findTarget(root_, root_->localMatrix(), p) : nullptr;
 }
 
 // The target's listeners first, then each container's, outward. The chain is fixed before any

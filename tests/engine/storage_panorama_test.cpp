@@ -131,11 +131,17 @@ TEST(StoragePanorama, LeavingTheMainViewDuringAZoomGivesTheZoomUp) {
   for (bool byLink : {true, false}) {
     Pano f;
     ASSERT_EQ(f.tap("bgClip.hit2"), "");
-    f.wait(300);
+    f.wait(byLink ? 40 : 300);  // the link soon grows out of the room area
     EXPECT_TRUE(f.shown("bgClip.stop_mc"));
     if (byLink) {
       f.find("bgClip.stop_mc")->visible = false;
-      ASSERT_EQ(f.tap("bgClip.baseImage.link"), "");
+      // Where the growing picture still shows the link within the room area.
+      const stage::Rect link = f.find("bgClip.baseImage.link")->stageBounds();
+      const double right = std::min(link.x + link.w, 1147.0), bottom = std::min(link.y + link.h, 659.0);
+      const stage::Point in{(std::max(link.x, 0.0) + right) / 2, (std::max(link.y, 0.0) + bottom) / 2};
+      ASSERT_EQ(f.stage.hitTarget(in), f.find("bgClip.baseImage.link"));
+      f.stage.pointerDown(in);
+      f.stage.pointerUp(in);
     } else {
       f.room->showView("bg4");
     }
