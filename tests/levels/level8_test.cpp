@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/Prop.h"
 #include "engine/RoomFixture.h"
 #include "levels/Reachable.h"
 #include "levels/level8/Level8.h"
@@ -12,7 +15,7 @@ using enginetest::RoomFixture;
 struct Room8 : RoomFixture {
   Room8() : RoomFixture(levels::level8::roomDef()) { wait(50); }
 
-  void set(std::initializer_list<const char*> flags) {
+  void set(const std::vector<const char*>& flags) {
     for (const char* flag : flags) room->setFlag(flag);
   }
   void zoom(int hotspot) {
@@ -133,6 +136,98 @@ TEST(Level8Props, EachUseStageIsRestoredWhenThePictureIsBuiltAgain) {
   f.rebuild();
   EXPECT_FALSE(f.find("bgClip.stop_mc")->visible);
   EXPECT_TRUE(f.find("bgClip.baseImage.cupt.hitstobj1")->handCursor);
+}
+
+// The door's dial is the last lock: nowhere in the picture until the handle is in the door,
+// then three turns as the notebook tells open it.
+TEST(Level8Locks, TheDialTurnsOnlyOnceTheHandleIsInTheDoor) {
+  Room8 f;
+  f.room->addfun(14);
+  f.room->icon(14)->gotoAndStop(2);  // the notebook read
+  auto dialShown = [&f] {
+    stage::DisplayObject* needle = f.find("bgClip.baseImage.**.rotation12.bigneedle");
+    return needle && needle->effectivelyVisible();
+  };
+  for (int n = 1; n <= 21; ++n) {
+    if (!f.shown("bgClip.hit" + std::to_string(n))) continue;
+    f.zoom(n);
+    EXPECT_FALSE(dialShown()) << "hit" << n;
+    if (f.view() != "bg1") {
+      ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+      f.wait(50);
+      continue;
+    }
+    f.zoomOut();
+  }
+  EXPECT_EQ(f.flag("open30"), "false");
+
+  f.zoom(20);
+  f.use(13, "bgClip.baseImage.hitstobj24");
+  ASSERT_TRUE(dialShown());
+  stage::DisplayObject* needle = f.find("bgClip.baseImage.cupdoor.rotation12.bigneedle");
+  ASSERT_NE(needle, nullptr);
+  const stage::Point pivot = needle->parent()->localToStage({0, 0});
+  // One drag through angles (degrees clockwise from straight up), 100 units from the pivot.
+  auto turn = [&](std::vector<double> angles) {
+    const stage::Point grab = needle->stageBounds().centre();
+    ASSERT_EQ(f.stage.hitTarget(grab), needle);
+    f.stage.pointerDown(grab);
+    stage::Point last = grab;
+    for (double a : angles) {
+      last = {pivot.x + 100 * std::sin(a * M_PI / 180), pivot.y - 100 * std::cos(a * M_PI / 180)};
+      f.stage.pointerMove(last);
+    }
+    f.stage.pointerUp(last);
+    f.wait(600);
+  };
+  auto sweep = [](double from, double to) {
+    std::vector<double> out;
+    const double step = to > from ? 10 : -10;
+    for (double a = from; (to - a) * step > 0; a += step) out.push_back(a);
+    out.push_back(to);
+    return out;
+  };
+  turn(sweep(0, 240));
+  turn(sweep(0, -120));
+  std::vector<double> third = sweep(0, 60);
+  for (double a : sweep(60, -180)) third.push_back(a);
+  turn(third);
+  EXPECT_EQ(f.flag("open30"), "true");
+  EXPECT_EQ(f.frame("bgClip.baseImage.cupdoor"), 3);
+}
+
+// A lock of a zoom view solved and left by its back button before its outcome: the outcome's
+// "bg1" finds the player there already and still shows what the lock opened.
+TEST(Level8Locks, AnOutcomeAfterTheBackButtonStillOpensItsCupboard) {
+  struct Case {
+    const char* view;
+    const char* lock;
+    std::vector<const char*> flags;  // the lock's precondition, and what its cupboard needs
+    std::vector<int> presses;        // per dial, to reach the code
+    const char* opened;              // the cupboard, on its open frame
+    const char* find;                // what it now offers
+  } cases[] = {
+      {"bg2", "pzz1", {"use7"}, {2, 0, 1, 3}, "holder5", "holder5.thing8"},
+      {"bg5", "numpzz2", {"openvartsk", "open15"}, {8, 3, 1, 5}, "cupcolor.cuppzz2", "cupcolor.cuppzz2.thing11"},
+      {"bg3", "colorpzz2", {}, {1, 2, 4, 3}, "holder22", "holder22.thing13"},
+  };
+  for (const Case& c : cases) {
+    Room8 f;
+    f.set(c.flags);
+    f.room->addfun(21);
+    f.room->icon(21)->gotoAndStop(2);  // the photo seen: the lamp box's precondition
+    f.room->showView(c.view);
+    f.wait(150);  // the dials arm
+    for (size_t k = 0; k < c.presses.size(); ++k)
+      for (int i = 0; i < c.presses[k]; ++i)
+        ASSERT_EQ(f.tap(std::string("bgClip.") + c.lock + ".s" + std::to_string(k + 1)), "") << c.lock;
+    ASSERT_EQ(f.tap("bgClip.vback_btn"), "") << c.lock;
+    f.wait(600);
+    EXPECT_EQ(f.view(), "bg1") << c.lock;
+    EXPECT_EQ(f.frame(std::string("bgClip.baseImage.") + c.opened), 2) << c.lock;
+    EXPECT_TRUE(f.shown(std::string("bgClip.baseImage.") + c.find)) << c.lock;
+    EXPECT_FALSE(f.shown("bgClip.stop_mc")) << c.lock;
+  }
 }
 
 // Panel 3 opened twice runs two closes; the jar leaves the bar once and the rest stay in place.

@@ -21,8 +21,12 @@ constexpr int kColumns = 6, kRows = 4;
 constexpr double kCellW = kPictureW / kColumns, kCellH = kPictureH / kRows;
 constexpr double kMidX = kPictureW / 2, kMidY = kPictureH / 2;
 
-// The zoom-out and back buttons share the bottom-left corner, below the places' contents.
-constexpr double kBackX = 90, kBackY = 680, kBackW = 160, kBackH = 80;
+// The zoom-out and back buttons share the bottom-left corner, below the places' contents and
+// within the room area the animation blocker covers.
+constexpr double kBackX = 90, kBackY = 670, kBackW = 160, kBackH = 80;
+
+// Where the door stands once zoomed, and its dial right of it (from the door's centre).
+constexpr double kDoorX = 300, kDoorDialX = 480;
 
 namespace colour {
 using namespace common::colour;

@@ -44,7 +44,7 @@ void addPicture(RoomDef& room) {
       "the shelf",       "the small table",   "the corner",         "the box of symbols", "a cup on the floor",
       "a screwed plate", "the number lock",   "the clock",          "the picture tiles",  "the shutter",
       "the rusty hatch", "the shape lock",    "the little drawer",  "the vacuum cleaner", "the colour lock",
-      "the colour cupboard", "the dusty painting", "writing on the wall", "the dial", "the door", "the lamp box"};
+      "the colour cupboard", "the dusty painting", "writing on the wall", "a note on the wall", "the door", "the lamp box"};
   for (int n = 1; n <= static_cast<int>(places.size()); ++n) addPlace(p, n, places[n - 1]);
   auto add = [&p](ChildDef c) { p.children.push_back(std::move(c)); };
 
@@ -72,9 +72,10 @@ void addPicture(RoomDef& room) {
   add(placed(16, "cupcolor", "Symbol15copy4_1740", kMidX, 200));
   add(placed(17, "cupbrush", "Symbol18copy6_1816", kMidX, 250));
   add(at(18, look.box("scratches", 0, 0, 640, 120, colour::clue, "scratched into the plaster: 9 4 2 6"), kMidX, 330));
-  add(placed(19, "rotation12", "rotation12", kMidX, 360));
-  add(placed(20, "cupdoor", "Symbol19copy5_1823", 470, 330));
-  add(at(20, look.targetChild(24, 0, 0, "handle plate - use here"), 870, 330));
+  add(at(19, look.box("note", 0, 0, 780, 120, colour::clue, "a note: the door's dial turns once the door has its handle"),
+         kMidX, 330));
+  add(placed(20, "cupdoor", "Symbol19copy5_1823", kDoorX, 330));
+  add(at(20, look.targetChild(24, 0, 0, "handle plate - use here"), kDoorX + kDoorDialX, 330));
   add(grid.seenAt(place("holder22", "Symbol14copy5_1832", 0, 0), laterSpotOf(21), kMidX, 330));
 
   props::sceneClip(p, {props::scenePickup(1), props::scenePickup(5), props::scenePickup(14), props::scenePickup(7),

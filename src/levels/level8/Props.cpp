@@ -115,9 +115,11 @@ PropDef cup() {
   return on(p, 3, {hold(), pickup(2), when({is("th2")}, {set("openvart")})});
 }
 
+// The dial that holds the handle comes with it: it is there to turn only once the handle is in.
 PropDef door() {
   PropDef p = prop("Symbol19copy5_1823", "ExitClip", 420, 300,
                    {"the door, no handle", "the door: a handle, held by the dial", "the door opens"});
+  p.children = {place("rotation12", "rotation12", kDoorDialX, 0, 2, 3)};
   on(p, 3, {call("pbackfunf"), blockerOn(), exitLevel()});
   return p;
 }

@@ -33,7 +33,7 @@ const std::vector<PanoramaPlace>& hotspots() {
       {grid.cell(3, 2, 6), "the colour cupboard, open", "", 0, "open15"},
       {grid.cell(4, 2, 6), "the dusty painting"},
       {grid.cell(5, 2, 6), "writing on the wall"},
-      {grid.cell(0, 1, 6), "the dial"},
+      {grid.cell(0, 1, 6), "a note on the wall"},
       {grid.cell(2, 1, 9), "the door"},
       {grid.cell(0, 3, 4), "the lamp box", "open22", 3},
   };

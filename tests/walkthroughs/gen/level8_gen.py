@@ -44,11 +44,11 @@ class Run(driver_run.Run):
     # One drag of the dial's needle through the given angles (degrees clockwise from straight up).
     def turn(self, angles, centre):
         cx, cy = centre
-        self.do(f"press {PIC}.rotation12.bigneedle")
+        self.do(f"press {PIC}.cupdoor.rotation12.bigneedle")
         for a in angles:
             r = math.radians(a)
             self.do(f"move {cx + 120 * math.sin(r):.1f} {cy - 120 * math.cos(r):.1f}")
-        self.do(f"release {PIC}.rotation12.bigneedle")
+        self.do(f"release {PIC}.cupdoor.rotation12.bigneedle")
         self.wait(600)
 
 
@@ -192,9 +192,9 @@ def play(r, other):
     if not other:
         r.open_panel(14); r.tap("bgClip.panel1.content.zs1"); r.close_panel(1)
     r.expect(f"get {BAR}.stobj14.frame", 2)
-    r.note("Three turns of the dial's needle, as the notebook says.")
-    r.zoom(19)
-    centre = (573.5, 360)
+    r.note("Three turns of the dial on the door, which came with its handle, as the notebook says.")
+    r.zoom(20)
+    centre = (780, 330)
     r.turn(sweep(0, 60) + sweep(60, 240), centre)
     r.turn(sweep(0, -60, -10) + sweep(300, 240, -10), centre)
     r.note("The third turn, let go on the key, opens the door: the level ends.")
