@@ -1,6 +1,6 @@
 #include "app/GameRoot.h"
 
-#include "app/DownloadedRooms.h"
+#include "app/AttachDownloadedLevels.h"
 #include "levels/BuiltInLevels.h"
 #include "shell/Mainclass.h"
 
@@ -14,7 +14,7 @@ std::shared_ptr<stage::Clip> makeGameRoot(device::Device& device, stage::Stage& 
     if (settings.contentServer.back() != '/') settings.contentServer += '/';  // package paths follow
   }
   auto shell = shell::makeMainclass(device, settings);
-  attachDownloadedRooms(*shell, device);
+  attachDownloadedLevels(*shell, device);
   return shell;
 }
 

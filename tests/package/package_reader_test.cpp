@@ -459,14 +459,14 @@ TEST(PackageReader, ReplaysTheFuzzCorpus) {
 
 }  // namespace
 
-#include "engine/package/PackageLoader.h"
+#include "engine/package/RoomLoader.h"
 
 namespace {
 
 // The game's loader builds a whole room from a package that passes, and nothing from one that
 // does not. A downloaded room leaves its counter to the shell.
-TEST(PackageLoader, BuildsARoomOrNothing) {
-  engine::package::Loader loader(kinds());
+TEST(RoomLoader, BuildsARoomOrNothing) {
+  engine::package::RoomLoader loader(kinds());
   auto ok = loader.load(10, minimalRoom());
   ASSERT_TRUE(ok.room) << ok.error;
   auto* room = dynamic_cast<engine::Room*>(ok.room.get());

@@ -12,9 +12,9 @@ namespace engine::package {
 // The game's package loader: a package that passes readAndCheck becomes a Room run by the same
 // engine as the built-in rooms; one that does not is refused with the reason, and nothing of it
 // is shown.
-class Loader : public shell::PackageLoader {
+class RoomLoader : public shell::PackageLoader {
  public:
-  explicit Loader(const PuzzleKinds& kinds) : kinds_(kinds) {}
+  explicit RoomLoader(const PuzzleKinds& kinds) : kinds_(kinds) {}
   Result load(int level, const std::string& bytes) override;
 
  private:

@@ -1,8 +1,8 @@
-#include "engine/package/PackageLoader.h"
+#include "engine/package/RoomLoader.h"
 
 namespace engine::package {
 
-shell::PackageLoader::Result Loader::load(int level, const std::string& bytes) {
+shell::PackageLoader::Result RoomLoader::load(int level, const std::string& bytes) {
   Result out;
   try {
     out.room = std::make_shared<Room>(readAndCheck(bytes, level, kinds_), &kinds_);

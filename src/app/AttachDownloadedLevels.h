@@ -7,6 +7,6 @@ namespace app {
 
 // Gives the shell its levels 10 and 11: packages fetched with the device's HTTP client, checked
 // against the digests this game was built with, and loaded by the room engine.
-void attachDownloadedRooms(shell::Mainclass& shell, device::Device& device);
+void attachDownloadedLevels(shell::Mainclass& shell, device::Device& device);
 
 }  // namespace app
