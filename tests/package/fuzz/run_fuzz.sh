@@ -8,10 +8,12 @@ src=$1 work=$2 seconds=${3:-20}
 CLANG=${CLANG:-clang++}
 if ! command -v "$CLANG" >/dev/null; then echo "no $CLANG: fuzzing skipped"; exit 77; fi
 mkdir -p "$work/obj" "$work/corpus"
-flags=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$src/src")
+flags=(-std=c++17 -g -O1 -Wall -Wextra -Werror -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$src/src")
 # The reader and checker, and the builder behind them: the stage, the engine, props and puzzles.
 sources=("$src"/src/stage/*.cpp "$src"/src/engine/*.cpp "$src"/src/engine/package/*.cpp "$src"/src/props/*.cpp
          "$src"/src/puzzles/*.cpp "$src/src/shell/GameShell.cpp" "$src/tests/package/fuzz/package_fuzz.cpp")
+# Objects built under other flags (warnings made errors, say) are built again.
+if [ "$(cat "$work/obj/flags" 2>/dev/null)" != "${flags[*]}" ]; then rm -f "$work"/obj/*.o; echo "${flags[*]}" >"$work/obj/flags"; fi
 objects=()
 pids=()
 for s in "${sources[@]}"; do
