@@ -115,6 +115,7 @@ class Room : public stage::Clip {
   void openPanel(const PanelDef& panel);
   void slidePanel(const stage::ClipPtr& panel, const PanelStop& to);  // at once where no stage runs tweens
   void finishClose(int number);  // the close's steps after the options cover
+  bool isOpenPanel(int number) const;
   void wireShortcut(const std::string& name);
   void arm(stage::DisplayObject& child, stage::Clip& context, stage::Handler handler);
   void arm(stage::DisplayObject& child, stage::Clip& context, stage::EventType event, stage::Handler handler);
@@ -149,6 +150,7 @@ class Room : public stage::Clip {
   int str1_ = 0;
   bool fix_ = false;
   bool panelvar1_ = false;
+  int openPanel_ = 0;  // the number of the open panel, while panelvar1_
   bool accVar1_ = false, accVar2_ = false;
   bool shake1_ = false, shake2_ = false;
   std::set<int> consumed_;

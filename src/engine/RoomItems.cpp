@@ -151,6 +151,7 @@ void Room::openPanel(const PanelDef& p) {
   run(p.onOpen, *this);
   if (!def_->engine.stickySelection) dummy_ = 0;  // the glow stays on the icon and its slot until the close
   panelvar1_ = true;
+  openPanel_ = p.number;
   if (Prop* i = icon(p.item)) i->visible = false;
   stage::ClipPtr panel = panels_.at(p.number);
   panel->visible = true;
@@ -170,9 +171,13 @@ void Room::openPanel(const PanelDef& p) {
   }
 }
 
+// A close acts only while its own panel is the open one: its button stays tappable while the
+// panel slides out, and another panel may have opened meanwhile.
+bool Room::isOpenPanel(int number) const { return panelvar1_ && openPanel_ == number; }
+
 void Room::closePanel(int number) {
   const PanelDef* p = panelNumbered(number);
-  if (!p) return;
+  if (!p || !isOpenPanel(number)) return;
   shell::GameShell* sh = shell();
   if (sh) sh->ophide().visible = false;
   const double later = def_->engine.panelCloseDelayMs;
@@ -188,7 +193,7 @@ void Room::closePanel(int number) {
 
 void Room::finishClose(int number) {
   const PanelDef* p = panelNumbered(number);
-  if (!p) return;
+  if (!p || !isOpenPanel(number)) return;
   run(p->firstClose, *this);
   if (!def_->engine.stickySelection) dummy_ = 0;
   panelStop_->visible = false;
