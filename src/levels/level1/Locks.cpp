@@ -21,24 +21,25 @@ struct Lock {
   const char* solvedFlag;
   const char* successView;
   bool entryCheck;
-  const char* symbol;    // what the dials show
+  const char* symbol;    // what the dials show, counted: "1 " + one, "2 " + symbol
+  const char* one;
 };
 
 const Lock kLocks[] = {
     {"zs9", "scissorLock", "scissor", "scissorVar", {2, 1, 3}, "d6", {300, 300, 300}, "solvePuz1Func", "d7", "zs8",
-     true, "scissors"},
+     true, "pairs of scissors", "pair of scissors"},
     {"zs11", "bladeLock", "blade", "bladeVar", {3, 1, 2}, "d8", {200, 200, 100}, "solvePuz2Func", "d9", "zs10", true,
-     "blades"},
+     "blades", "blade"},
     {"zs14", "bottleLock", "bottle", "bottleVar", {3, 2, 1}, "d11", {300, 300, 300}, "solvePuz3", "d12", "zs13", true,
-     "bottles"},
+     "bottles", "bottle"},
     {"zs19", "firstAidLock", "firstAidObj", "firstAidObjVar", {3, 3, 3}, "dummyVar8", {300, 300, 300}, "solvePuz4Func",
-     "d13", "zs18", false, "crosses"},
+     "d13", "zs18", false, "crosses", "cross"},
 };
 
 PropDef dialClass(const Lock& lock) {
   const std::string s = lock.symbol;
-  return props::prop(std::string("dial_") + lock.symbol, "", 150, 150, colour::tappable,
-                     {"1 " + s.substr(0, s.size() - 1), "2 " + s, "3 " + s});
+  return props::prop(std::string("dial_") + lock.dial, "", 150, 150, colour::tappable,
+                     {std::string("1 ") + lock.one, "2 " + s, "3 " + s});
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void addLocks(RoomDef& room) {
     for (ViewDef& v : room.views) {
       if (v.label != lock.view) continue;
       for (int k = 1; k <= 3; ++k)
-        v.children.push_back(place(lock.dial + std::to_string(k), std::string("dial_") + lock.symbol, 375 + 200 * (k - 1), 360));
+        v.children.push_back(place(lock.dial + std::to_string(k), std::string("dial_") + lock.dial, 375 + 200 * (k - 1), 360));
     }
   }
 }
