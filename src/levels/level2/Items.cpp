@@ -31,6 +31,10 @@ PropDef stateIcon(const std::string& className, int item, std::vector<std::strin
 
 std::string itemName(int item) { return item >= 1 && item <= 23 ? kItemNames[item] : "?"; }
 
+int soapNumber(int soap) { return soap == 18 ? 2 : soap == 19 ? 3 : 1; }
+std::string soapStamp(int soap) { return "\u2605" + std::to_string(soapNumber(soap)); }
+uint32_t soapFill(int soap) { return soap == 18 ? 0xF4A6C8 : soap == 19 ? 0xFFF07A : 0xB8F0C8; }
+
 void addItems(RoomDef& r) {
   for (int n = 1; n <= 23; ++n) {
     ItemDef item;
@@ -92,16 +96,20 @@ void addItems(RoomDef& r) {
     iconClass(t.item, icon);
   }
 
-  // Soaps: frame 2 repeats the soap's clue in the soap record; the text shows its order.
-  struct Soap { int item; const char* className; int clue; const char* field; };
-  for (Soap s : {Soap{18, "fsdfsr_709", 2, "txt_mcc1"}, Soap{19, "drewrtr_711", 3, "txt_mcc2"},
-                 Soap{20, "dhfjidwhsf_707", 1, "txt_mcc3"}}) {
+  // Soaps: frame 2 repeats the soap's clue in the soap record; the white text shows the order it
+  // was made in, the stamp beside it the soap's own number.
+  struct Soap { int item; const char* className; const char* field; };
+  for (Soap s : {Soap{18, "fsdfsr_709", "txt_mcc1"}, Soap{19, "drewrtr_711", "txt_mcc2"},
+                 Soap{20, "dhfjidwhsf_707", "txt_mcc3"}}) {
     PropDef icon = stateIcon(s.className, s.item, {"", ""});  // its order number tells it is recorded
     icon.kind = "OrderClue";
-    ChildDef number = textField(s.field, 0, 26, "");
+    ChildDef number = textField(s.field, -18, 26, "");
     number.art = centred(30, 22, 0xFFFFFF, "");
     icon.children.push_back(number);
-    props::on(icon, 2, {recordClue("pusharr1", s.clue)});
+    ChildDef stamp = boxAt("stamp", 19, 26, 38, 22, soapFill(s.item), soapStamp(s.item));
+    stamp.art.captionSize = 16;
+    icon.children.push_back(stamp);
+    props::on(icon, 2, {recordClue("pusharr1", soapNumber(s.item))});
     iconClass(s.item, icon);
   }
 }

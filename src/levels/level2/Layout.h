@@ -12,6 +12,12 @@ namespace levels::level2 {
 
 std::string itemName(int item);  // "shirt"
 
+// The soaps (items 18 to 20) each carry their own number, the clue the soap record keeps for them,
+// stamped on the soap as a star and a digit.
+int soapNumber(int soap);
+std::string soapStamp(int soap);  // "\u26052"
+uint32_t soapFill(int soap);
+
 namespace colour {
 constexpr uint32_t pickup = 0xFFE08A;
 constexpr uint32_t button = 0x9ED8FF;

@@ -149,15 +149,20 @@ void sinkTap(RoomDef& r) {
   on(p, 1, {useTarget(7)});
   tapStep(p, 2, "tap1", {"ph12"}, 3);
   on(p, 3, {useTarget(8)});
-  struct Leg { int first; int soap; int clue; const char* field; };
-  for (Leg leg : {Leg{4, 18, 2, "txt_mcc1"}, Leg{8, 19, 3, "txt_mcc2"}, Leg{12, 20, 1, "txt_mcc3"}}) {
+  struct Leg { int first; int soap; const char* field; };
+  for (Leg leg : {Leg{4, 18, "txt_mcc1"}, Leg{8, 19, "txt_mcc2"}, Leg{12, 20, "txt_mcc3"}}) {
     const int last = leg.first + 3;
     timedRun(p, leg.first, last);
-    ChildDef soap = pickupAt(leg.soap, 0, 75, 200);
+    ChildDef soap = boxAt("object" + std::to_string(leg.soap), -20, 75, 200, 80, soapFill(leg.soap),
+                          itemName(leg.soap) + ": take");
     soap.first = soap.last = last;
     p.children.push_back(soap);
+    ChildDef stamp = boxAt("stamp" + std::to_string(leg.soap), 115, 75, 50, 40, soapFill(leg.soap), soapStamp(leg.soap),
+                           last, last);
+    stamp.art.captionSize = 20;
+    p.children.push_back(stamp);
     const std::string n = std::to_string(leg.soap);
-    on(p, last, {recordClue("pusharr1", leg.clue, "@inventory.obj" + n + "." + leg.field), pickup(leg.soap),
+    on(p, last, {recordClue("pusharr1", soapNumber(leg.soap), "@inventory.obj" + n + "." + leg.field), pickup(leg.soap),
                  when({is("n" + n)}, {go(3)})});
   }
   r.props.push_back(p);
@@ -167,7 +172,8 @@ void sinkTap(RoomDef& r) {
     for (int soap = 18; soap <= 20; ++soap) {
       const int frame = 7 + (soap - 18) * 4;
       copy.children.push_back(
-          piece("object" + std::to_string(soap), 0, kBand, centred(150, 40, 0xDDDDDD, itemName(soap)), frame, frame));
+          piece("object" + std::to_string(soap), 0, kBand,
+                centred(150, 40, soapFill(soap), itemName(soap) + " " + soapStamp(soap)), frame, frame));
       copiesTaken(copy, frame, {soap});
     }
     r.props.push_back(copy);

@@ -129,7 +129,7 @@ void addViews(RoomDef& r) {
   v.push_back(pickupView("s22", "the bath mat", 1));
   v.push_back(pickupView("s23", "the window", 2));
   v.push_back(makeView("s24", "the sink", {place("sink", "sink_s24", kCentreX, kCentreY)}, groups({"sink"})));
-  v.push_back(makeView("s25", "soap lock of the drawer", {place("puzzle4", "puzzle4", kCentreX, kCentreY)}, {}));
+  v.push_back(makeView("s25", "soap lock: each soap's \u2605 number, the first made first", {place("puzzle4", "puzzle4", kCentreX, kCentreY)}, {}));
   v.push_back(emptyView("s26"));
   v.push_back(makeView("s27", "the path", {place("path", "Symbol16_812", kCentreX, kCentreY)}, groups({"path"})));
   v.push_back(makeView("s28", "the path's buttons", {place("path", "Symbol30_817", kCentreX, kCentreY)}, groups({"path"})));
