@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <set>
 
 #include "engine/RoomFixture.h"
@@ -269,64 +268,6 @@ TEST(Level7Layout, EveryArmedChildIsReachableAtItsCentre) {
       ASSERT_EQ(f.tap(panel + ".close" + std::to_string(p.number)), "");
       f.wait(1100);
     }
-  }
-}
-
-// What the room writes of each dial lock's code, entered as it reads, opens that lock: the
-// note's symbols, dial by dial, are what the dials show on the lock's target.
-struct ClueCase {
-  const char* lock;       // the lock's view
-  const char* clueView;   // where the clue is read ("panel1": item 2's unfolded note)
-  const char* cluePath;
-  int dials;
-  const char* precondition;
-  const char* opened;     // the lock's flag
-};
-
-std::vector<std::string> symbolsOf(const std::string& clue) {
-  const std::string code = clue.find(": ") == std::string::npos ? clue : clue.substr(clue.find(": ") + 2);
-  static const std::regex gap(R"(\s{2,}|,\s*|\n)");
-  std::vector<std::string> out;
-  for (std::sregex_token_iterator it(code.begin(), code.end(), gap, -1), end; it != end; ++it)
-    if (it->length() > 0) out.push_back(*it);
-  return out;
-}
-
-TEST(Level7Clues, EachCodeAsWrittenOpensItsLock) {
-  const ClueCase cases[] = {
-      {"zoom3", "zoom1", "bgClip.note", 4, "open1", "open2"},
-      {"zoom10", "zoom5", "bgClip.paint", 3, "open18", "open3"},
-      {"zoom12", "panel1", "bgClip.panel1.note.clue", 18, "open4", "open5"},
-      {"zoom17", "zoom15", "bgClip.prints", 4, "open7", "open9"},
-  };
-  for (const ClueCase& c : cases) {
-    Room7 f;
-    if (std::string(c.clueView) == "panel1") {
-      f.collectAndSelect(2);
-      f.wait(600);
-      ASSERT_EQ(f.tap("bgClip.panel1.note.aa2"), "");
-    } else {
-      f.room->showView(c.clueView);
-      f.wait(50);
-    }
-    const std::vector<std::string> code = symbolsOf(f.find(c.cluePath)->currentArt().caption);
-    ASSERT_EQ(code.size(), static_cast<size_t>(c.dials)) << c.cluePath;
-    const std::string clue = f.find(c.cluePath)->currentArt().caption;
-    if (std::string(c.clueView) == "panel1") {
-      ASSERT_EQ(f.tap("bgClip.panel1.close1"), "");
-      f.wait(1100);
-    }
-    f.room->setFlag(c.precondition);
-    f.room->showView(c.lock);
-    f.wait(450);
-    for (int k = 1; k <= c.dials; ++k) {
-      const std::string dial = "bgClip.lock.g" + std::to_string(k);
-      for (int taps = 0; taps < 12 && f.find(dial)->currentArt().caption != code[k - 1]; ++taps)
-        ASSERT_EQ(f.tap(dial), "") << c.lock;
-      EXPECT_EQ(f.find(dial)->currentArt().caption, code[k - 1]) << c.lock << ", dial " << k;
-    }
-    f.wait(350);
-    EXPECT_EQ(f.flag(c.opened), "true") << c.lock << " with the code " << clue;
   }
 }
 

@@ -1,0 +1,342 @@
+// Every lock's code as a player finds it: play to where its clue shows, read the clue off the
+// captions on the screen, turn it into the lock's input by the row's rule and enter it, dial by
+// dial, through normal taps. A row fails when no shown caption holds the code.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/RoomFixture.h"
+#include "levels/Packaged.h"
+#include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
+#include "levels/level6/Level6.h"
+#include "levels/level7/Level7.h"
+#include "stage/Caption.h"
+
+namespace {
+
+using Shown = std::vector<stage::Caption>;
+using Code = std::vector<std::string>;           // what each dial must read, dial by dial
+using Rule = std::function<Code(const Shown&)>;  // empty: no shown caption holds the code
+
+struct Play : enginetest::RoomFixture {
+  explicit Play(std::shared_ptr<const engine::RoomDef> def) : RoomFixture(std::move(def)) { wait(200); }  // past every room's first start
+
+  void ok(const std::string& path) { EXPECT_EQ(tap(path), "") << path; }
+  void show(const std::string& view) {
+    room->showView(view);
+    wait(50);
+  }
+  void set(std::initializer_list<const char*> flags) {
+    for (const char* f : flags) room->setFlag(f);
+  }
+
+  // What the screen says now, in drawing order: every caption and text drawn on the stage.
+  Shown shown() const {
+    Shown out;
+    std::function<void(const stage::DisplayObject&, double)> walk = [&](const stage::DisplayObject& o, double alpha) {
+      if (!o.visible) return;
+      alpha *= o.alpha;
+      if (auto c = stage::captionOf(o); c && alpha > 0 && c->area.intersects({0, 0, 1280, 800})) out.push_back(*c);
+      for (const auto& child : o.children()) walk(*child, alpha);
+    };
+    walk(*stage.root(), 1);
+    return out;
+  }
+};
+
+struct Lock {
+  const char* name;
+  std::function<std::shared_ptr<const engine::RoomDef>()> room;
+  std::function<void(Play&)> toClue;  // the least play that brings the clue on screen
+  Rule read;
+  std::function<void(Play&)> toLock;  // then on to the lock, its precondition met
+  std::string dials;                  // dial k is dials + k
+  const char* opened;                 // the flag the lock sets
+};
+
+// --- reading --------------------------------------------------------------------------------
+
+std::vector<std::string> numbersIn(const std::string& text) {
+  static const std::regex number(R"(\d+)");
+  std::vector<std::string> out;
+  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) out.push_back(it->str());
+  return out;
+}
+
+// The first shown caption holding `label` whose rest, read by `rest`, gives `count` symbols.
+Rule after(std::string label, size_t count, std::function<Code(const std::string&)> rest) {
+  return [=](const Shown& shown) {
+    for (const stage::Caption& c : shown) {
+      const size_t at = c.text.find(label);
+      if (at == std::string::npos) continue;
+      Code code = rest(c.text.substr(at + label.size()));
+      if (code.size() == count) return code;
+    }
+    return Code{};
+  };
+}
+
+Rule numbersAfter(std::string label, size_t count) { return after(std::move(label), count, numbersIn); }
+
+// Symbols written apart by two spaces, a comma or a line: "red, blue", "1  4".
+Rule wordsAfter(std::string label, size_t count) {
+  return after(std::move(label), count, [](const std::string& rest) {
+    static const std::regex gap(R"(\s{2,}|,\s*|\n)");
+    Code out;
+    for (std::sregex_token_iterator it(rest.begin(), rest.end(), gap, -1), end; it != end; ++it) {
+      std::string word = std::regex_replace(it->str(), std::regex(R"(^\s+|\s+$)"), "");
+      if (!word.empty()) out.push_back(word);
+    }
+    return out;
+  });
+}
+
+int fromNumeral(const std::string& numeral) {
+  auto value = [](char c) { return c == 'I' ? 1 : c == 'V' ? 5 : c == 'X' ? 10 : 0; };
+  int total = 0;
+  for (size_t i = 0; i < numeral.size(); ++i) {
+    const int v = value(numeral[i]);
+    total += i + 1 < numeral.size() && v < value(numeral[i + 1]) ? -v : v;
+  }
+  return total;
+}
+
+Rule numeralsAfter(std::string label, size_t count) {
+  return after(std::move(label), count, [](const std::string& rest) {
+    static const std::regex numeral(R"([IVX]+)");
+    Code out;
+    for (std::sregex_iterator it(rest.begin(), rest.end(), numeral), end; it != end; ++it)
+      out.push_back(std::to_string(fromNumeral(it->str())));
+    return out;
+  });
+}
+
+// Written back to front, as in a mirror: read from the last character to the first.
+Rule backToFrontAfter(std::string label, size_t count) {
+  return after(std::move(label), count,
+               [](const std::string& rest) { return numbersIn(std::string(rest.rbegin(), rest.rend())); });
+}
+
+// The first group of every shown caption matching `pattern`, in drawing order.
+Rule each(std::string pattern, size_t count) {
+  return [=](const Shown& shown) {
+    const std::regex re(pattern);
+    Code out;
+    std::smatch m;
+    for (const stage::Caption& c : shown)
+      if (std::regex_match(c.text, m, re)) out.push_back(m[1]);
+    return out.size() == count ? out : Code{};
+  };
+}
+
+// The words after `label` up to " / ", apart by commas: "red, yellow, blue / star".
+Rule listAfter(std::string label, size_t count) {
+  return after(std::move(label), count, [](const std::string& rest) {
+    static const std::regex item(R"([^,/]+)");
+    const std::string list = rest.substr(0, rest.find(" /"));
+    Code out;
+    for (std::sregex_iterator it(list.begin(), list.end(), item), end; it != end; ++it)
+      out.push_back(std::regex_replace(it->str(), std::regex(R"(^\s+|\s+$)"), ""));
+    return out;
+  });
+}
+
+// Each soap in the bar shows the order it was made in ("2") and its own stamped number ("\u26053")
+// side by side: the stamps, the first made first.
+Code soapsInOrder(const Shown& shown) {
+  std::vector<std::pair<int, std::string>> made;  // order, stamp
+  const std::regex order(R"(\d)"), stamp("\u2605(\\d)");
+  std::smatch m;
+  for (const stage::Caption& s : shown) {
+    if (!std::regex_match(s.text, m, stamp)) continue;
+    const std::string own = m[1];
+    for (const stage::Caption& o : shown)
+      if (std::regex_match(o.text, order) && std::abs(o.area.centre().y - s.area.centre().y) < 6 &&
+          std::abs(o.area.centre().x - s.area.centre().x) < 60)
+        made.push_back({std::stoi(o.text), own});
+  }
+  std::sort(made.begin(), made.end());
+  Code out;
+  for (auto& [n, own] : made) out.push_back(own);
+  return out.size() == 3 ? out : Code{};
+}
+
+// A dial reads its symbol alone ("4") or before what it counts ("2 bottles").
+bool reads(const std::string& caption, const std::string& symbol) {
+  return caption == symbol || caption.rfind(symbol + " ", 0) == 0;
+}
+
+std::string all(const Shown& shown) {
+  std::string out;
+  for (const stage::Caption& c : shown) out += "\"" + c.text + "\" ";
+  return out;
+}
+
+// --- the rooms ------------------------------------------------------------------------------
+
+auto showing(std::string view) {
+  return [view](Play& p) { p.show(view); };
+}
+auto flagsThen(std::initializer_list<const char*> flags, std::string view) {
+  std::vector<const char*> f(flags);
+  return [f, view](Play& p) {
+    for (const char* flag : f) p.room->setFlag(flag);
+    p.show(view);
+  };
+}
+// Item `item` taken and tapped in the bar, its examine panel opened.
+void openPanel(Play& p, const std::string& bar, int item) {
+  p.room->addfun(item);
+  p.ok("bgClip." + bar + std::to_string(item));
+  p.wait(600);
+}
+void closePanel(Play& p, const std::string& close) {
+  p.ok(close);
+  p.wait(1100);
+}
+
+const std::vector<Lock>& locks() {
+  static const std::vector<Lock> all = {
+      // Room 1: four locks built into the room, their dials counting things.
+      {"room 1 scissors", levels::level1::roomDef, showing("zs6"), numbersAfter("under the tub:", 3),
+       flagsThen({"d6"}, "zs9"), "bgClip.scissor", "d7"},
+      {"room 1 blades", levels::level1::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 10);
+         p.ok("bgClip.panelMc10.clueCloth");
+       },
+       numbersAfter("clue cloth -", 3),
+       [](Play& p) {
+         closePanel(p, "bgClip.panelMc10.closeMc10");
+         p.show("zs11");
+       },
+       "bgClip.blade", "d9"},
+      {"room 1 bottles", levels::level1::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 12);
+         p.room->addfun(13);
+         p.set({"dummyVar3"});
+         p.ok("bgClip.inventory.obj13");
+         p.ok("bgClip.panelMc12.footMat");
+         p.wait(1500);
+       },
+       numbersAfter("the code", 3),
+       [](Play& p) {
+         closePanel(p, "bgClip.panelMc12.closeMc12");
+         p.show("zs14");
+       },
+       "bgClip.bottle", "d12"},
+      {"room 1 first aid", levels::level1::roomDef, showing("zs16"), numbersAfter("in the steam:", 3),
+       flagsThen({"dummyVar8"}, "zs19"), "bgClip.firstAidObj", "d13"},
+
+      // Room 2: the shirt's colours, the roll paper's numbers, the soaps' stamps in the order made.
+      {"room 2 colour lock", levels::level2::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 8);
+         p.ok("bgClip.panel1_mc.shirt.shirt1");
+       },
+       listAfter("shirt unfolded: ", 3),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel1_mc.close1");
+         p.set({"openShampoo"});
+         p.show("s6");
+       },
+       "bgClip.puzz.z", "openSymbol"},
+      {"room 2 dust lock", levels::level2::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 9);
+         for (int k = 1; k <= 4; ++k) p.ok("bgClip.panel2_mc.rollpaper.paper.paper" + std::to_string(k));
+       },
+       numbersAfter("roll paper unrolled:", 4),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel2_mc.close2");
+         p.show("s18");
+       },
+       "bgClip.arrow.z", "openmachine"},
+      {"room 2 soap lock", levels::level2::roomDef,
+       [](Play& p) {
+         for (int item : {17, 1, 2, 3}) p.room->addfun(item);
+         p.show("s24");
+         p.ok("bgClip.inventory.obj17");
+         p.ok("bgClip.sink.tap.hitobj7");
+         p.ok("bgClip.sink.tap.tap1");
+         for (int item : {1, 3, 2}) {  // rose, lemon, mint: made 1, 2, 3, stamped 2, 3, 1
+           p.ok("bgClip.inventory.obj" + std::to_string(item));
+           p.ok("bgClip.sink.tap.hitobj8");
+           p.wait(1000);
+           p.ok("bgClip.sink.tap.object" + std::to_string(item == 1 ? 18 : item == 3 ? 19 : 20));
+         }
+       },
+       soapsInOrder, showing("s25"), "bgClip.puzzle4.z", "opensoap"},
+
+      // Room 6: five dial locks, each clue where the room's story puts it.
+      {"room 6 drawer", levels::level6::roomDef, showing("zoom1"), numbersAfter("marks:", 4), showing("zoom3"),
+       "bgClip.lock.g", "open12"},
+      {"room 6 box", levels::level6::roomDef, showing("zoom20"), numeralsAfter("four sides marked:", 4),
+       flagsThen({"open3"}, "zoom6"), "bgClip.lock.g", "open4"},
+      {"room 6 second drawer", levels::level6::roomDef, flagsThen({"use3"}, "zoom7"), backToFrontAfter("back to front:", 4),
+       showing("zoom9"), "bgClip.lock.g", "open6"},
+      {"room 6 red case, first lock", levels::level6::roomDef, showing("zoom13"), each(R"(filled to (\d+))", 4),
+       flagsThen({"open9"}, "zoom15"), "bgClip.lock.g", "open10"},
+      {"room 6 red case, second lock", levels::level6::roomDef,
+       [](Play& p) {
+         p.set({"open14"});
+         p.show("zoom16");
+         p.wait(1000);  // the circle turns round
+       },
+       numbersAfter("under the circle, in rows of four:", 16), showing("zoom22"), "bgClip.lock.g", "open17"},
+
+      // Room 7: notes, paint and prints spelled as the dials spell them.
+      {"room 7 white drawer", levels::level7::roomDef, showing("zoom1"), wordsAfter(": ", 4),
+       flagsThen({"open1"}, "zoom3"), "bgClip.lock.g", "open2"},
+      {"room 7 colour drawer", levels::level7::roomDef, showing("zoom5"), wordsAfter("painted on the pipe: ", 3),
+       flagsThen({"open18"}, "zoom10"), "bgClip.lock.g", "open3"},
+      {"room 7 the note's lock", levels::level7::roomDef,
+       [](Play& p) {
+         openPanel(p, "storagedevice.stobj", 2);
+         p.ok("bgClip.panel1.note.aa2");
+       },
+       wordsAfter("", 18),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel1.close1");
+         p.set({"open4"});
+         p.show("zoom12");
+       },
+       "bgClip.lock.g", "open5"},
+      {"room 7 cat box", levels::level7::roomDef, showing("zoom15"), wordsAfter("paw prints: ", 4),
+       flagsThen({"open7"}, "zoom17"), "bgClip.lock.g", "open9"},
+  };
+  return all;
+}
+
+TEST(Clues, EveryLocksCodeReadOffTheScreenOpensIt) {
+  for (const Lock& lock : locks()) {
+    SCOPED_TRACE(lock.name);
+    Play p(lock.room());
+    lock.toClue(p);
+    const Shown shown = p.shown();
+    const Code code = lock.read(shown);
+    if (code.empty()) {
+      ADD_FAILURE() << lock.name << ": no shown caption holds the code; shown: " << all(shown);
+      continue;
+    }
+    lock.toLock(p);
+    p.wait(450);  // the dials arm
+    for (size_t k = 1; k <= code.size(); ++k) {
+      const std::string dial = lock.dials + std::to_string(k);
+      ASSERT_NE(p.find(dial), nullptr) << dial;
+      for (int taps = 0; taps < 20 && !reads(p.find(dial)->currentArt().caption, code[k - 1]); ++taps) p.ok(dial);
+      EXPECT_TRUE(reads(p.find(dial)->currentArt().caption, code[k - 1])) << dial << " never reads " << code[k - 1];
+    }
+    p.wait(700);
+    EXPECT_EQ(p.flag(lock.opened), "true") << lock.name << " stays shut";
+  }
+}
+
+}  // namespace
