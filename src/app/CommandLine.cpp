@@ -52,9 +52,8 @@ int play(const Options& options, const RootMaker& makeRoot) {
     deviceOptions.headless = options.headless;
     deviceOptions.dataFolder = options.dataFolder;
     deviceOptions.seed = options.seed.value_or(seedFromTime());
+    // The store reports its own problems on standard error as it meets them.
     std::unique_ptr<device::Device> device = device::makeDevice(stage, deviceOptions);
-    if (std::string problems = device->store->problems(); !problems.empty())
-      std::cerr << "roomescape: progress store: " << problems << std::endl;
 
     stage.setRoot(makeRoot(*device, stage, options));
 

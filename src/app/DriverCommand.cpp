@@ -138,6 +138,8 @@ ParsedLine parseWords(const std::vector<std::string>& w) {
     }
     case Kind::Shot:
       if (!endsWith(w[1], ".png") || w[1].size() == 4) return fail("usage: shot FILE.png, not '" + w[1] + "'");
+      // The file is opened by its C name, which would end at the NUL.
+      if (w[1].find('\0') != std::string::npos) return fail("a file name cannot hold a NUL byte");
       c.path = w[1];
       break;
     default:

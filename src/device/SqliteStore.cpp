@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -139,45 +140,71 @@ class SqliteStore : public KeyValueStore {
 constexpr int kSchemaVersion = 1;
 
 struct Opened {
-  enum class Outcome { Usable, InUse, Unwritable, Damaged };
+  // Unavailable: the file could not be read or written just now (an I/O error, no permission);
+  // it may be sound, so it stays where it is.
+  enum class Outcome { Usable, InUse, Unavailable, Damaged };
   sqlite3* db = nullptr;
   std::map<std::string, StoreValue> values;
   std::vector<std::string> notes;  // harmless findings (ignored rows, writes refused)
   Outcome outcome = Outcome::Usable;
 };
 
-bool isBusy(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+bool isBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
-// Why the database cannot be used as our store, or nothing when it can. Creates the table in an
-// empty database when `mayWrite`; `empty` tells an empty database that could not be written.
-std::optional<std::string> checkSchema(sqlite3* db, bool mayWrite, const std::string& whyNotWritable, bool& empty) {
-  std::vector<std::string> tables;
+// Only a file that is really not our store is set aside; any other failure leaves it alone.
+Opened::Outcome outcomeOf(int code) {
+  if (isBusy(code)) return Opened::Outcome::InUse;
+  const int primary = code & 0xff;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return Opened::Outcome::Damaged;
+  return Opened::Outcome::Unavailable;
+}
+
+// Why a database cannot be used as our store: a message, and the SQLite code it stands for
+// (SQLITE_CORRUPT when the file is readable but not our store).
+struct Failure {
+  std::string why;
+  int code;
+};
+
+Failure failureHere(sqlite3* db, std::string why) { return {std::move(why), sqlite3_errcode(db)}; }
+
+// The whole schema this game writes, as sqlite_schema lists it (type, name, table, SQL).
+using SchemaRows = std::vector<std::vector<std::string>>;
+const char* const kCreateTable = "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value)";
+const SchemaRows& ourSchema() {
+  static const SchemaRows rows = {{"index", "sqlite_autoindex_entries_1", "entries", ""},
+                                  {"table", "entries", "entries", kCreateTable}};
+  return rows;
+}
+
+// Creates the table in an empty database when `mayWrite`; `empty` tells an empty database that
+// could not be written. Anything but exactly our schema (a table without its key, a CHECK, a
+// trigger, an index or table more) is not our store: its writes could fail for good.
+std::optional<Failure> checkSchema(sqlite3* db, bool mayWrite, const std::string& whyNotWritable, bool& empty) {
+  SchemaRows rows;
   {
-    Statement s(db, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    Statement s(db, "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_schema ORDER BY type, name");
     int rc;
-    while ((rc = s.step()) == SQLITE_ROW) tables.push_back(s.text(0));
-    if (rc != SQLITE_DONE) return std::string(sqlite3_errmsg(db));
+    while ((rc = s.step()) == SQLITE_ROW) rows.push_back({s.text(0), s.text(1), s.text(2), s.text(3)});
+    if (rc != SQLITE_DONE) return failureHere(db, sqlite3_errmsg(db));
   }
-  empty = tables.empty();
-  if (tables.empty()) {
-    if (!mayWrite) return "could not create the progress table: " + whyNotWritable;
-    if (!exec(db, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value)"))
-      return "could not create the progress table: " + std::string(sqlite3_errmsg(db));
+  empty = rows.empty();
+  if (rows.empty()) {
+    if (!mayWrite) return Failure{"could not create the progress table: " + whyNotWritable, SQLITE_READONLY};
+    if (!exec(db, kCreateTable)) return failureHere(db, "could not create the progress table: " + std::string(sqlite3_errmsg(db)));
     return std::nullopt;
   }
-  std::vector<std::string> columns;
-  {
-    Statement s(db, "SELECT name FROM pragma_table_info('entries') ORDER BY cid");
-    while (s.step() == SQLITE_ROW) columns.push_back(s.text(0));
+  if (rows != ourSchema()) {
+    const bool hasTable = std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r[0] == "table" && r[1] == "entries"; });
+    return Failure{hasTable ? "its progress table is not this game's (other columns, keys, checks, triggers or indexes)"
+                            : "it holds other tables but not the progress table",
+                   SQLITE_CORRUPT};
   }
-  if (columns.empty()) return std::string("it holds other tables but not the progress table");
-  if (columns != std::vector<std::string>{"key", "value"})
-    return std::string("its progress table has the wrong columns");
   Statement version(db, "PRAGMA user_version");
-  if (version.step() != SQLITE_ROW) return std::string(sqlite3_errmsg(db));
+  if (version.step() != SQLITE_ROW) return failureHere(db, sqlite3_errmsg(db));
   const int64_t v = sqlite3_column_int64(version.get(), 0);
   if (v != kSchemaVersion)
-    return "its schema version is " + std::to_string(v) + ", not " + std::to_string(kSchemaVersion);
+    return Failure{"its schema version is " + std::to_string(v) + ", not " + std::to_string(kSchemaVersion), SQLITE_CORRUPT};
   return std::nullopt;
 }
 
@@ -200,36 +227,35 @@ std::optional<std::string> readAll(sqlite3* db, Opened& out) {
 }
 
 // Opens the file as our store, or says why it is not usable (out.db is then closed and null).
+// The file itself is never followed if it is a symbolic link.
 std::optional<std::string> tryOpen(const std::string& path, Opened& out) {
   out = Opened{};
-  if (sqlite3_open_v2(path.c_str(), &out.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+  if (sqlite3_open_v2(path.c_str(), &out.db, flags, nullptr) != SQLITE_OK) {
     std::string why = out.db ? sqlite3_errmsg(out.db) : "out of memory";
+    out.outcome = out.db ? outcomeOf(sqlite3_extended_errcode(out.db)) : Opened::Outcome::Unavailable;
     sqlite3_close_v2(out.db);
     out.db = nullptr;
-    out.outcome = Opened::Outcome::Damaged;
     return why;
   }
   sqlite3_busy_timeout(out.db, kBusyTimeoutMs);
   // The code is taken where the failure happened: a rollback after it would reset it.
-  auto fail = [&out](std::string why, int code, bool inTransaction) -> std::optional<std::string> {
+  auto fail = [&out](Failure failure, bool inTransaction) -> std::optional<std::string> {
     if (inTransaction) exec(out.db, "ROLLBACK");
-    out.outcome = isBusy(code) ? Opened::Outcome::InUse : Opened::Outcome::Damaged;
+    out.outcome = outcomeOf(failure.code);
     sqlite3_close_v2(out.db);
     out.db = nullptr;
     out.values.clear();
-    return why;
+    return failure.why;
   };
-  auto failHere = [&](std::string why, bool inTransaction) {
-    return fail(std::move(why), sqlite3_errcode(out.db), inTransaction);
-  };
+  auto failHere = [&](bool inTransaction) { return fail(failureHere(out.db, sqlite3_errmsg(out.db)), inTransaction); };
   // Each commit reaches the disk before flush() returns.
-  if (!exec(out.db, "PRAGMA journal_mode = DELETE") || !exec(out.db, "PRAGMA synchronous = FULL"))
-    return failHere(sqlite3_errmsg(out.db), false);
+  if (!exec(out.db, "PRAGMA journal_mode = DELETE") || !exec(out.db, "PRAGMA synchronous = FULL")) return failHere(false);
   {
     Statement check(out.db, "PRAGMA quick_check(1)");
     int rc = check.step();
-    if (rc != SQLITE_ROW) return failHere(sqlite3_errmsg(out.db), false);
-    if (check.text(0) != "ok") return fail("it failed its integrity check: " + check.text(0), SQLITE_CORRUPT, false);
+    if (rc != SQLITE_ROW) return failHere(false);
+    if (check.text(0) != "ok") return fail({"it failed its integrity check: " + check.text(0), SQLITE_CORRUPT}, false);
   }
   // The schema is checked, or made, inside one write transaction: two copies of the game
   // starting at once on an empty folder cannot both find the file empty, and the second waits
@@ -238,27 +264,22 @@ std::optional<std::string> tryOpen(const std::string& path, Opened& out) {
   bool writable = exec(out.db, "BEGIN IMMEDIATE");
   std::string whyNotWritable;
   if (!writable) {
-    if (isBusy(sqlite3_errcode(out.db))) return failHere(sqlite3_errmsg(out.db), false);
+    if (isBusy(sqlite3_errcode(out.db))) return failHere(false);
     whyNotWritable = sqlite3_errmsg(out.db);
   }
   bool empty = false;
-  if (auto why = checkSchema(out.db, writable, whyNotWritable, empty)) {
-    const int code = sqlite3_errcode(out.db);
-    fail(*why, isBusy(code) ? code : SQLITE_CORRUPT, writable);
-    if (empty && !writable) out.outcome = Opened::Outcome::Unwritable;  // nothing in it to set aside
-    return why;
-  }
+  if (auto failure = checkSchema(out.db, writable, whyNotWritable, empty)) return fail(*failure, writable);
   if (writable) {
     const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
     if (!exec(out.db, setVersion.c_str()) || !exec(out.db, "COMMIT")) {
       const int code = sqlite3_errcode(out.db);
       whyNotWritable = sqlite3_errmsg(out.db);
       exec(out.db, "ROLLBACK");
-      if (isBusy(code)) return fail(whyNotWritable, code, false);
+      if (isBusy(code)) return fail({whyNotWritable, code}, false);
       writable = false;
     }
   }
-  if (auto why = readAll(out.db, out)) return failHere(*why, false);
+  if (auto why = readAll(out.db, out)) return fail(failureHere(out.db, *why), false);
   if (!writable || sqlite3_db_readonly(out.db, "main") == 1)
     out.notes.push_back("the file refuses writes (" + (whyNotWritable.empty() ? std::string("read-only") : whyNotWritable) +
                         "): progress will not be saved");
@@ -271,7 +292,7 @@ std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& folder, const 
   const std::string path = (fs::path(folder) / (name + ".sqlite")).string();
   auto inMemory = [&](const std::string& why) -> std::unique_ptr<KeyValueStore> {
     std::string message = "cannot keep the progress store in " + folder + " (" + why +
-                          "); progress is kept in memory for this run only";
+                          "); progress will not be saved: it is kept in memory for this run only";
     report(message);
     return std::make_unique<MemoryStore>(message);
   };
@@ -280,22 +301,35 @@ std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& folder, const 
   fs::create_directories(folder, ec);
   if (ec) return inMemory(ec.message());
   if (!fs::is_directory(folder, ec)) return inMemory("not a folder");
+  // The folder may be reached through links; only the store's own file must not be one.
+  const fs::path realFolder = fs::canonical(folder, ec);
+  if (ec) return inMemory(ec.message());
+  const std::string openPath = (realFolder / (name + ".sqlite")).string();
 
   std::string problems;
   Opened opened;
-  const bool existed = fs::exists(path, ec);
-  if (auto why = tryOpen(path, opened)) {
-    if (!existed && !fs::exists(path, ec)) return inMemory(*why);
-    // A sound store that another copy of the game is writing is no damage to set aside.
-    if (opened.outcome == Opened::Outcome::InUse)
+  const fs::file_status status = fs::symlink_status(path, ec);
+  const bool existed = fs::exists(status);
+  std::optional<std::string> why;
+  if (fs::is_symlink(status)) {
+    why = "it is a symbolic link";
+  } else {
+    why = tryOpen(openPath, opened);
+    if (why && !existed && !fs::exists(fs::symlink_status(path, ec))) return inMemory(*why);
+    // A sound store that another copy of the game is writing is no damage to set aside, nor is
+    // one that could not be read just now.
+    if (why && opened.outcome == Opened::Outcome::InUse)
       return inMemory("the file " + path + " is in use by another program: " + *why);
-    if (opened.outcome == Opened::Outcome::Unwritable) return inMemory(*why);
+    if (why && opened.outcome == Opened::Outcome::Unavailable)
+      return inMemory("the file " + path + " cannot be used now: " + *why);
+  }
+  if (why) {
     auto aside = moveAside(path);
     if (!aside) return inMemory("the file " + path + " is not usable (" + *why + ") and cannot be moved aside");
     problems = "the progress store " + path + " was not usable (" + *why + "); moved it aside to " + *aside +
                " and started a fresh store";
     report(problems);
-    if (auto again = tryOpen(path, opened)) return inMemory(*again);
+    if (auto again = tryOpen(openPath, opened)) return inMemory(*again);
   }
   for (const std::string& note : opened.notes) {
     report("progress store: " + note);

@@ -94,7 +94,7 @@ TEST(DriverCommand, BlankLinesAndComments) {
 }
 
 TEST(DriverCommand, MalformedLinesSayWhy) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"tapp play_btn", "unknown command 'tapp'"},
       {"wait", "usage: wait MS"},
       {"wait 1 2", "usage: wait MS"},
@@ -120,6 +120,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
       {"flag", "usage: flag NAME"},
       {"page 2", "usage: page"},
       {"shot title.jpg", "usage: shot FILE.png"},
+      {std::string("shot out\0.png", 13), "NUL"},  // the file would be "out"
       {"tree a b", "usage: tree"},
       {"expect page levelpage", "usage: expect COMMAND = VALUE"},
       {"expect = 3", "usage: expect COMMAND = VALUE"},

@@ -166,9 +166,9 @@ bool anyFileNamed(const std::string& folder, const std::string& part) {
 }
 
 // Two copies of the game started at once on an empty data folder: neither takes the store the
-// other is creating for damaged, and each keeps what it wrote or says it keeps it in memory.
+// other is creating for damaged, neither falls back to memory, and both keep what they wrote.
 TEST(SqliteStore, TwoCopiesStartingAtOnceOnAnEmptyFolderBothKeepProgress) {
-  enum { kSaved = 0, kInMemory = 3, kLost = 4 };
+  enum { kSaved = 0, kNotSaved = 3 };
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempFolder dir;
@@ -183,12 +183,7 @@ TEST(SqliteStore, TwoCopiesStartingAtOnceOnAnEmptyFolderBothKeepProgress) {
         auto store = openSqliteStore(dir.path(), "Veskar");
         store->set("copy" + std::to_string(k), StoreValue::ofInteger(k + 1));
         const bool saved = store->flush();
-        const std::string problems = store->problems();
-        if (saved && problems.empty()) return static_cast<int>(kSaved);
-        if (!saved && problems.find("kept in memory") != std::string::npos &&
-            problems.find("moved it aside") == std::string::npos)
-          return static_cast<int>(kInMemory);
-        return static_cast<int>(kLost);
+        return static_cast<int>(saved && store->problems().empty() ? kSaved : kNotSaved);
       });
     close(go[0]);
     close(go[1]);
@@ -197,8 +192,8 @@ TEST(SqliteStore, TwoCopiesStartingAtOnceOnAnEmptyFolderBothKeepProgress) {
     auto reopened = openSqliteStore(dir.path(), "Veskar");
     EXPECT_EQ(reopened->problems(), "");
     for (int k = 0; k < 2; ++k) {
-      EXPECT_TRUE(status[k] == kSaved || status[k] == kInMemory) << "copy " << k << " ended " << status[k];
-      if (status[k] == kSaved) expectInteger(*reopened, "copy" + std::to_string(k), k + 1);
+      EXPECT_EQ(status[k], kSaved) << "copy " << k << " did not save";
+      expectInteger(*reopened, "copy" + std::to_string(k), k + 1);
     }
   }
 }
@@ -263,6 +258,16 @@ TEST(SqliteStore, UnusableFileIsMovedAsideAndAFreshStoreMade) {
       {"a progress table with the wrong columns", databaseWith("CREATE TABLE entries(name TEXT, amount REAL, at TEXT)")},
       {"a progress table with a column more", databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY, value, extra)")},
       {"a view in place of the progress table", databaseWith("CREATE VIEW entries AS SELECT 'selectCnt' AS key, 3 AS value")},
+      // The right columns under another schema: each would refuse every flush for good.
+      {"a progress table without its key", databaseWith("CREATE TABLE entries(key, value); PRAGMA user_version = 1")},
+      {"a progress table with a check that refuses values",
+       databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value CHECK(value < 0)); PRAGMA user_version = 1")},
+      {"a trigger that aborts writes",
+       databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); PRAGMA user_version = 1; "
+                    "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'refused'); END")},
+      {"an index more",
+       databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); PRAGMA user_version = 1; "
+                    "CREATE UNIQUE INDEX one_value ON entries(value)")},
       {"a store of a schema version this game does not know",
        databaseWith("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value); PRAGMA user_version = 2")},
       {"a store without its schema version",
@@ -334,6 +339,77 @@ TEST(SqliteStore, AKillDuringAWriteLosesNoFlushedValue) {
     EXPECT_TRUE(first->integer == last || first->integer == last + 1) << first->integer << " after " << last;
     for (int k = 1; k < 20; ++k) expectInteger(*store, "key" + std::to_string(k), first->integer);
   }
+}
+
+std::string soundStoreBytes(int64_t selectCnt) {
+  TempFolder dir;
+  {
+    auto store = openSqliteStore(dir.path(), "Veskar");
+    store->set("selectCnt", StoreValue::ofInteger(selectCnt));
+    store->flush();
+  }
+  return readFile(dir.file("Veskar.sqlite"));
+}
+
+// The store's file as a symbolic link: nothing is ever written where it points (outside the data
+// folder); the link is set aside as it is and a fresh store made in the folder.
+TEST(SqliteStore, AStoreFileThatIsALinkIsNeverFollowed) {
+  const std::string sound = soundStoreBytes(7);
+  for (const bool dangling : {true, false}) {
+    SCOPED_TRACE(dangling ? "a dangling link" : "a link to a sound store");
+    TempFolder dir, elsewhere;
+    const std::string target = elsewhere.file("target.sqlite");
+    if (!dangling) writeFile(target, sound);
+    fs::create_symlink(target, dir.file("Veskar.sqlite"));
+    {
+      auto store = openSqliteStore(dir.path(), "Veskar");
+      EXPECT_NE(store->problems().find("symbolic link"), std::string::npos) << store->problems();
+      EXPECT_FALSE(store->get("selectCnt"));
+      store->set("selectCnt", StoreValue::ofInteger(3));
+      EXPECT_TRUE(store->flush());
+    }
+    EXPECT_EQ(fs::exists(target), !dangling);
+    if (!dangling) {
+      EXPECT_EQ(readFile(target), sound);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()), dangling ? 0 : 1);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.file("Veskar.sqlite"))));
+    int links = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.path().filename().string().rfind("Veskar.sqlite.corrupt-", 0) == 0) {
+        EXPECT_TRUE(fs::is_symlink(entry.symlink_status()));
+        EXPECT_EQ(fs::read_symlink(entry.path()), target);
+        ++links;
+      }
+    EXPECT_EQ(links, 1);
+    auto reopened = openSqliteStore(dir.path(), "Veskar");
+    EXPECT_EQ(reopened->problems(), "");
+    expectInteger(*reopened, "selectCnt", 3);
+  }
+}
+
+// A sound store that cannot be read just now (here its journal's name is taken by a folder, an
+// I/O error for SQLite) is no damage: it stays where it is, the game runs from memory and says
+// progress will not be saved, and once the folder is gone the store reads as it was.
+TEST(SqliteStore, AnIoErrorLeavesASoundStoreInPlace) {
+  TempFolder dir;
+  const std::string sound = soundStoreBytes(5);
+  writeFile(dir.file("Veskar.sqlite"), sound);
+  fs::create_directory(dir.file("Veskar.sqlite-journal"));
+  {
+    auto store = openSqliteStore(dir.path(), "Veskar");
+    EXPECT_NE(store->problems().find("progress will not be saved"), std::string::npos) << store->problems();
+    EXPECT_EQ(store->problems().find("moved it aside"), std::string::npos) << store->problems();
+    store->set("selectCnt", StoreValue::ofInteger(6));
+    EXPECT_FALSE(store->flush());
+    expectInteger(*store, "selectCnt", 6);
+  }
+  EXPECT_FALSE(anyFileNamed(dir.path(), "corrupt"));
+  EXPECT_EQ(readFile(dir.file("Veskar.sqlite")), sound);
+  fs::remove(dir.file("Veskar.sqlite-journal"));
+  auto reopened = openSqliteStore(dir.path(), "Veskar");
+  EXPECT_EQ(reopened->problems(), "");
+  expectInteger(*reopened, "selectCnt", 5);
 }
 
 TEST(SqliteStore, ValueOfAnotherKindIsLeftOutAndNoted) {

@@ -1,7 +1,8 @@
 // Random taps over a built-in room, built with AddressSanitizer and UndefinedBehaviorSanitizer:
 // after every tap the occupied slots form one block from slot 1 and at most one icon and one slot
-// glow. A room that reaches its escape is replaced by a new one, as the shell does, with its work
-// dropped.
+// glow. A room that reaches its escape ("escapepage" or "scorepage") is replaced by a new one, as
+// the shell does, with its work dropped. The monkey never taps a room's way back to the title
+// page, so a run stays in its room and gets deep; any other page asked for is a fault.
 //
 // Usage: monkey_rooms ROOM [SECONDS] [SEED]   (ROOM: a class name of the table below)
 
@@ -37,9 +38,10 @@ using enginetest::RoomFixture;
 struct RoomTables {
   const char* className;
   std::shared_ptr<const engine::RoomDef> (*def)();
+  const char* wayOut = nullptr;  // path below the room of the button that leaves it
 };
 const RoomTables kRooms[] = {
-    {"level1", levels::level1::roomDef},
+    {"level1", levels::level1::roomDef, "home_mc.yes_btn"},
     {"level2", levels::level2::roomDef},
     {"level3", levels::level3::roomDef},
     {"level4", levels::level4::roomDef},
@@ -57,6 +59,13 @@ void tappables(stage::DisplayObject& obj, std::vector<stage::DisplayObject*>& ou
   if (obj.handCursor) out.push_back(&obj);
   for (const auto& c : obj.children()) tappables(*c, out);
 }
+
+bool leavesTheRoom(const RoomFixture& f, const stage::DisplayObject* hit, const char* wayOut) {
+  const stage::DisplayObject* button = wayOut ? f.find(std::string("bgClip.") + wayOut) : nullptr;
+  return button && hit && button->contains(hit);
+}
+
+bool isEscape(const std::string& page) { return page == "escapepage" || page == "scorepage"; }
 
 std::string broken(const engine::Room& room) {
   engine::InventoryBar& bar = room.inventory();
@@ -82,8 +91,12 @@ std::string broken(const engine::Room& room) {
 int main(int argc, char** argv) {
   const std::string className = argc > 1 ? argv[1] : "";
   std::shared_ptr<const engine::RoomDef> def;
+  const char* wayOut = nullptr;
   for (const RoomTables& r : kRooms)
-    if (className == r.className) def = r.def();
+    if (className == r.className) {
+      def = r.def();
+      wayOut = r.wayOut;
+    }
   if (!def) {
     std::fprintf(stderr, "usage: monkey_rooms ROOM [SECONDS] [SEED]; ROOM is one of:");
     for (const RoomTables& r : kRooms) std::fprintf(stderr, " %s", r.className);
@@ -111,6 +124,7 @@ int main(int argc, char** argv) {
       f.stage.accelerometer((static_cast<int>(rng() % 21) - 10) / 10.0, 0, 1);
     }
     if (roll < 95) {
+      if (leavesTheRoom(f, f.stage.hitTarget(p), wayOut)) continue;
       f.stage.pointerDown(p);
       f.stage.pointerUp(p);
       ++taps;
@@ -121,6 +135,12 @@ int main(int argc, char** argv) {
                    f.view().c_str(), fault.c_str());
       return 1;
     }
+    for (const std::string& page : f.shell->pages)
+      if (!isEscape(page)) {
+        std::fprintf(stderr, "monkey %s: seed %u, tap %ld, view %s: the room sent the shell to \"%s\"\n",
+                     className.c_str(), seed, taps, f.view().c_str(), page.c_str());
+        return 1;
+      }
     if (!f.shell->pages.empty()) {
       // The escape: the next start replaces the room, as the shell does.
       ++escapes;
