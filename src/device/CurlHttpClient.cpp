@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,32 +14,50 @@
 namespace device {
 namespace {
 
-constexpr long kConnectTimeoutMs = 5000;
-constexpr long kTotalTimeoutMs = 30000;
 constexpr long kMaxRedirects = 5;
+
+using Clock = std::chrono::steady_clock;
 
 // One request as the worker thread sees it.
 struct Transfer {
   int id = 0;
   std::string url;
   size_t maxBytes = 0;
+  HttpSettings settings;
   CURL* easy = nullptr;
   HttpResult result;
   bool tooLarge = false;
+  bool stalled = false;
+  Clock::time_point lastByte;  // the start, then the arrival of the latest byte
   char error[CURL_ERROR_SIZE] = {};
 
   ~Transfer() { curl_easy_cleanup(easy); }
 };
 
+size_t receiveHeader(char*, size_t size, size_t count, void* user) {
+  static_cast<Transfer*>(user)->lastByte = Clock::now();
+  return size * count;
+}
+
 size_t receive(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t bytes = size * count;
+  t->lastByte = Clock::now();
   if (t->result.body.size() + bytes > t->maxBytes) {
     t->tooLarge = true;
     return 0;  // aborts the transfer
   }
   t->result.body.append(data, bytes);
   return bytes;
+}
+
+// A slow link may take as long as it needs; only a transfer that stops moving is ended.
+int checkStall(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* t = static_cast<Transfer*>(user);
+  const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t->lastByte);
+  if (quiet.count() < t->settings.stallTimeoutMs) return 0;
+  t->stalled = true;
+  return 1;  // aborts the transfer
 }
 
 bool configure(Transfer& t) {
@@ -55,8 +74,13 @@ bool configure(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, kTotalTimeoutMs);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, t.settings.connectTimeoutMs);
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &receiveHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &checkStall);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  t.lastByte = Clock::now();
   // Refuses an announced oversize body before any of it arrives; receive() caps the rest.
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBytes));
   curl_easy_setopt(e, CURLOPT_USERAGENT, "roomescape");
@@ -72,6 +96,10 @@ void describeOutcome(Transfer& t, CURLcode code) {
     r.ok = false;
     r.body.clear();
     r.error = "response too large (over " + std::to_string(t.maxBytes) + " bytes)";
+  } else if (t.stalled) {
+    r.ok = false;
+    r.body.clear();
+    r.error = "the transfer stalled: no byte for " + std::to_string(t.settings.stallTimeoutMs) + " ms";
   } else if (code != CURLE_OK) {
     r.ok = false;
     r.body.clear();
@@ -86,7 +114,7 @@ void describeOutcome(Transfer& t, CURLcode code) {
 
 class CurlHttpClient : public HttpClient {
  public:
-  CurlHttpClient() {
+  explicit CurlHttpClient(HttpSettings settings) : settings_(settings) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
@@ -109,6 +137,7 @@ class CurlHttpClient : public HttpClient {
     t->id = nextId_++;
     t->url = url;
     t->maxBytes = maxBytes;
+    t->settings = settings_;
     const int id = t->id;
     pending_[id] = std::move(done);
     {
@@ -200,6 +229,8 @@ class CurlHttpClient : public HttpClient {
     outbox_.emplace_back(t.id, std::move(t.result));
   }
 
+  const HttpSettings settings_;
+
   // Game thread only.
   int nextId_ = 1;
   std::map<int, Done> pending_;
@@ -217,6 +248,8 @@ class CurlHttpClient : public HttpClient {
 
 }  // namespace
 
-std::unique_ptr<HttpClient> makeCurlHttpClient() { return std::make_unique<CurlHttpClient>(); }
+std::unique_ptr<HttpClient> makeCurlHttpClient(HttpSettings settings) {
+  return std::make_unique<CurlHttpClient>(settings);
+}
 
 }  // namespace device

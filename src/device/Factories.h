@@ -18,7 +18,7 @@ class Stage;
 namespace device {
 
 // libcurl on one worker thread; only http and https; completions run in pump().
-std::unique_ptr<HttpClient> makeCurlHttpClient();
+std::unique_ptr<HttpClient> makeCurlHttpClient(HttpSettings settings = {});
 
 // Placeholder ads drawn on the stage's overlay (see StandInAdClient.h).
 std::unique_ptr<AdClient> makeStandInAds(stage::Stage& stage, Counters& counters);

@@ -13,6 +13,12 @@ struct HttpResult {
   std::string error;    // why it failed, for debug output
 };
 
+// A download has no time limit as a whole: on a slow link it takes as long as it needs.
+struct HttpSettings {
+  long connectTimeoutMs = 5000;
+  long stallTimeoutMs = 60000;  // no byte for this long ends the transfer
+};
+
 // Fetches raw bytes. Completion is delivered on the game thread (by pump()), never inside
 // fetch(). A cancelled request never completes; the caller cancels one it has superseded.
 class HttpClient {

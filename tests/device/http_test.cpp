@@ -120,5 +120,24 @@ TEST_F(HttpTest, DestroyingTheClientDoesNotWaitForADownload) {
   EXPECT_EQ(server.slowClientHungUp, 1);
 }
 
+// A transfer that stops moving (here: headers, then nothing) ends once no byte has come for the
+// stall limit, and the client hangs up; a steady slow one is never cut (tests/net).
+TEST_F(HttpTest, AStalledTransferEndsAfterTheStallLimit) {
+  HttpSettings quick;
+  quick.stallTimeoutMs = 600;
+  auto client = makeCurlHttpClient(quick);
+  std::optional<HttpResult> got;
+  const auto started = std::chrono::steady_clock::now();
+  client->fetch(server.url("/slow"), 1000, [&](const HttpResult& r) { got = r; });
+  ASSERT_TRUE(pumpUntil(*client, [&] { return got.has_value(); }));
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_GE(took, std::chrono::milliseconds(600));
+  EXPECT_LT(took, std::chrono::seconds(5));  // the server would send its body after 10 s
+  EXPECT_FALSE(got->ok);
+  EXPECT_NE(got->error.find("stalled"), std::string::npos) << got->error;
+  ASSERT_TRUE(waitFor([&] { return server.slowFinished == 1; }));
+  EXPECT_EQ(server.slowClientHungUp, 1);
+}
+
 }  // namespace
 }  // namespace device
