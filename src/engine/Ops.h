@@ -3,8 +3,8 @@
 // One descriptor per action: its JSON name, the fields it uses and what each field refers to.
 // The package reader reads an action by it, both table checks (engine::validate and the package
 // checker) check an action's fields by what they refer to, and the list of actions in
-// docs/package-format.md is checked against it. The room runs each action by its op
-// (Room::run, RoomActions.cpp): adding an action is a row here and its runner there.
+// docs/package-format.md is written from it. The room runs each action by its op
+// (Room::runOne, RoomActions.cpp). The README lists every place a new action touches.
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// The action descriptors: one per op, and the package format's list of actions is theirs.
+// The action descriptors: one per op, and the package format's list of actions is written from them.
 
 #include <gtest/gtest.h>
 
@@ -31,16 +31,23 @@ TEST(Ops, OneDescriptorPerOpFoundByItsName) {
   EXPECT_EQ(engine::opNamed("teleport"), nullptr);
 }
 
+// The list is written from the descriptors: when it differs, the test writes it into the
+// document (to be reviewed and committed) and fails once.
 TEST(Ops, PackageFormatListsEveryActionWithItsFields) {
-  std::ifstream in(ROOMESCAPE_SOURCE_DIR "/docs/package-format.md");
+  const char* const path = ROOMESCAPE_SOURCE_DIR "/docs/package-format.md";
   std::stringstream doc;
-  doc << in.rdbuf();
-  const std::string text = doc.str();
+  doc << std::ifstream(path).rdbuf();
+  std::string text = doc.str();
   const size_t start = text.find("| op | fields | does |");
-  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(start, std::string::npos) << path << " has no list of actions";
   const size_t end = text.find("\n\n", start);
-  EXPECT_EQ(text.substr(start, end + 1 - start), actionList())
-      << "docs/package-format.md's list of actions should read:\n" << actionList();
+  ASSERT_NE(end, std::string::npos);
+  const std::string listed = text.substr(start, end + 1 - start);
+  if (listed == actionList()) return;
+  text.replace(start, listed.size(), actionList());
+  std::ofstream(path, std::ios::binary) << text;
+  ADD_FAILURE() << "the list of actions in docs/package-format.md did not follow src/engine/Ops.cpp; "
+                   "it has been written anew: review it and commit it";
 }
 
 }  // namespace
