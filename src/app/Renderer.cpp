@@ -98,6 +98,7 @@ void Renderer::draw(const stage::Stage& stage, const Matrix& view) {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) w = h = kWidestWrap;  // unknown: draw all
   output_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
   clip_ = output_;
+  leastCaption_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, (kBackground >> 16) & 0xFF, (kBackground >> 8) & 0xFF, kBackground & 0xFF, 255);
@@ -112,11 +113,16 @@ void Renderer::draw(const stage::Stage& stage, const Matrix& view) {
 // is not drawn at all.
 void Renderer::drawObject(const stage::DisplayObject& obj, const Matrix& toOutput, double alpha) {
   if (!obj.visible) return;
-  if (!obj.clipRect) return drawUnclipped(obj, toOutput, alpha);
-  const Rect area = toOutput.applyBounds(*obj.clipRect);
-  const double left = std::max(clip_.x, std::round(area.x)), top = std::max(clip_.y, std::round(area.y));
-  const double right = std::min(clip_.x + clip_.w, std::round(area.x + area.w));
-  const double bottom = std::min(clip_.y + clip_.h, std::round(area.y + area.h));
+  if (!obj.clipRect && !obj.innerClip) return drawUnclipped(obj, toOutput, alpha);
+  double left = clip_.x, top = clip_.y, right = clip_.x + clip_.w, bottom = clip_.y + clip_.h;
+  auto keepWithin = [&](const Rect& area) {
+    left = std::max(left, std::round(area.x));
+    top = std::max(top, std::round(area.y));
+    right = std::min(right, std::round(area.x + area.w));
+    bottom = std::min(bottom, std::round(area.y + area.h));
+  };
+  if (obj.clipRect) keepWithin(toOutput.applyBounds(*obj.clipRect));
+  if (obj.innerClip) keepWithin((toOutput * obj.localMatrix()).applyBounds(*obj.innerClip));
   if (right <= left || bottom <= top) return;
   const Rect outer = clip_;
   clip_ = {left, top, right - left, bottom - top};
@@ -144,10 +150,13 @@ void Renderer::drawUnclipped(const stage::DisplayObject& obj, const Matrix& toOu
     if (!f.inner) drawGlow(f, obj, m, a);
   }
   if (!knockout) {
+    const double outerLeast = leastCaption_;
+    leastCaption_ = std::max(leastCaption_, obj.leastCaption);
     drawArt(obj.currentArt(), m, a);
     if (!obj.graphics.empty()) drawGraphics(obj.graphics, m, a);
     if (auto* text = dynamic_cast<const stage::TextField*>(&obj)) drawText(*text, m, a);
     for (const auto& child : obj.children()) drawObject(*child, m, a);
+    leastCaption_ = outerLeast;
   }
   for (const auto& f : obj.filters)
     if (f.inner) drawGlow(f, obj, m, a);
@@ -176,11 +185,12 @@ void Renderer::drawArt(const Art& art, const Matrix& m, double alpha) {
   const std::string& caption = stage::shownCaption(art);
   if (caption.empty()) return;
   const double sy = scaleYOf(m);
-  if (sy <= 0 || art.captionSize * sy < stage::kSmallestCaption) return;
+  const double least = std::max(stage::kSmallestCaption, leastCaption_);
+  if (sy <= 0 || art.captionSize * sy < least) return;
   // Cheaply first, at the size asked for: the laid-out text is no larger.
   if (!textMayShow(caption, art.captionSize * sy, stage::captionWrap(art) * sy, art.box, m)) return;
   const stage::TextLayout laid = stage::captionLayout(art);
-  if (laid.size * sy < stage::kSmallestCaption) return;
+  if (laid.size * sy < least) return;
   const int pixelSize = pixelsInt(std::round(laid.size * sy), 0, kLargestTextPixels);
   const auto tex = texts_.get(laid.joined(), pixelSize, 0, TextCache::Align::Centre);
   const Point c = art.box.centre();
@@ -278,6 +288,7 @@ void Renderer::drawText(const stage::TextField& t, const Matrix& m, double alpha
                                                                              : TextCache::Align::Left;
   if (!textMayShow(t.text, t.size * sy, t.boxWidth * sy, box, m)) return;
   const stage::TextLayout laid = t.layout();
+  if (laid.size * sy < leastCaption_) return;
   const int pixelSize = pixelsInt(std::round(laid.size * sy), 0, kLargestTextPixels);
   const auto tex = texts_.get(laid.joined(), pixelSize, 0, align);
   const double w = tex.w / sy;  // the texture's width in local units

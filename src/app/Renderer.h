@@ -61,6 +61,7 @@ class Renderer {
   SDL_Color colour_{0, 0, 0, 255};
   stage::Rect output_;  // the output's pixels, this frame
   stage::Rect clip_;    // what may be drawn on now: the output, or the clip of an object being drawn
+  double leastCaption_ = 0;  // the leastCaption of the objects being drawn
   bool lastFrameExact_ = true;
   std::vector<SDL_Vertex> vertices_;  // reused between calls
   std::vector<int> indices_;

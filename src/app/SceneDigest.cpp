@@ -89,6 +89,7 @@ void addObject(Digest& d, const stage::DisplayObject& obj, const stage::Matrix& 
   if (alpha <= 0) return;
   const stage::Matrix m = parent * obj.localMatrix();
   if (obj.clipRect) d.add(parent.applyBounds(*obj.clipRect));
+  if (obj.innerClip) d.add(m.applyBounds(*obj.innerClip));
   if (ownMayShow(obj, m)) addOwn(d, obj, m, alpha);
   for (const auto& child : obj.children()) addObject(d, *child, m, alpha);
 }

@@ -39,8 +39,13 @@ void Panorama::wire() {
   mainViewLeft();
   zoomed_.reset();
   pnumm_ = def_.startFactor;
-  // However far it zooms, the picture shows and takes taps within the room area only.
-  if (auto* p = picture()) p->clipRect = stage::Rect{0, 0, def_.areaW, def_.areaH};
+  // However far it zooms, the picture shows and takes taps within the room area only, and its
+  // miniatures' own captions show once a zoom makes them readable.
+  if (auto* p = picture()) {
+    p->clipRect = stage::Rect{0, 0, def_.areaW, def_.areaH};
+    p->innerClip.reset();
+    p->leastCaption = 16;
+  }
   if (auto* b = button()) {
     b->visible = false;
     b->handCursor = true;
@@ -94,6 +99,7 @@ void Panorama::phitfun(int n) {
   pnumm_ = factorOf(n);
   room_.run(def_.spots[n - 1].onZoom, room_);
   room_.showBlocker(true);
+  showOnly(*pic, n);
   zoomTo_ = pcenterOn2(*pic, stage::Point{hit->x, hit->y}, pnumm_, def_.areaW, def_.areaH);
   const stage::Ptr p = pic->shared_from_this();
   zoomed_ = p;
@@ -104,6 +110,15 @@ void Panorama::phitfun(int n) {
   hideHotspots();
   auto me = room_.shared_from_this();
   pcto_ = st->delay(def_.settleMs, [this, me] { settle(); }, me, stage::IfDetached::Run);
+}
+
+// A zoom shows its own place: nothing of the places around it draws or takes a tap meanwhile.
+void Panorama::showOnly(stage::DisplayObject& pic, int hotspot) {
+  const stage::Rect& place = def_.spots[hotspot - 1].place;
+  if (place.empty())
+    pic.innerClip.reset();
+  else
+    pic.innerClip = place;
 }
 
 void Panorama::settle() {
@@ -153,6 +168,7 @@ void Panorama::zoomOut(bool showHotspotsAtEnd) {
   stage::Stage* st = room_.stage();
   stage::DisplayObject* pic = picture();
   if (!st || !pic) return;
+  pic->innerClip.reset();  // the whole picture again, as it shrinks home
   const stage::Ptr p = pic->shared_from_this();
   auto me = room_.shared_from_this();
   stage::TweenOptions done;
@@ -184,6 +200,7 @@ void Panorama::forcedZoom(const ForcedZoom& zoom) {
     pic->x = to.x;
     pic->y = to.y;
     pic->scaleX = pic->scaleY = zoom.scale;
+    if (zoom.hotspot >= 1 && zoom.hotspot <= static_cast<int>(def_.spots.size())) showOnly(*pic, zoom.hotspot);
   }
   if (auto* b = button()) b->visible = true;
 }

@@ -53,6 +53,7 @@ class Panorama {
   void cancelSettle();
   void zoomOut(bool showHotspotsAtEnd);
   void forcedZoom(const ForcedZoom& zoom);
+  void showOnly(stage::DisplayObject& pic, int hotspot);
 
   Room& room_;
   const PanoramaDef& def_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/Geometry.h"
+
 namespace engine {
 
 struct Action;
@@ -17,6 +19,7 @@ struct PanoramaSpot {
   std::string untilFlag;      // once this room flag is set, `laterFactor` applies
   double laterFactor = 0;
   std::string shownWhile;     // shown at home only while this room flag is set (empty: always)
+  stage::Rect place;          // the part of the picture its zoom shows, at scale 1 (empty: all of it)
   Actions onZoom;             // run at the press, in the room
   Actions onSettle;           // run when the zoom has settled, in the room
 };

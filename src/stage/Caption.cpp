@@ -23,7 +23,14 @@ TextLayout captionLayout(const Art& art) {
                     room);
 }
 
+double leastCaptionOf(const DisplayObject& obj) {
+  double least = 0;
+  for (const DisplayObject* o = &obj; o; o = o->parent()) least = std::max(least, o->leastCaption);
+  return least;
+}
+
 std::optional<Caption> captionOf(const DisplayObject& obj) {
+  const double least = leastCaptionOf(obj);
   const Matrix m = obj.stageMatrix();
   const double scale = std::hypot(m.c, m.d);  // vertical scale: what text height follows
   std::string text;
@@ -35,6 +42,7 @@ std::optional<Caption> captionOf(const DisplayObject& obj) {
     text = field->text;
     asked = field->size;
     laid = field->layout();
+    if (laid.size * scale < least) return std::nullopt;
     const Rect box = field->ownHitBox();
     double x = box.x;
     if (field->align == TextField::Align::Centre) x += (box.w - laid.width) / 2;
@@ -46,7 +54,7 @@ std::optional<Caption> captionOf(const DisplayObject& obj) {
     text = shownCaption(art);
     asked = art.captionSize;
     laid = captionLayout(art);
-    if (laid.size * scale < kSmallestCaption) return std::nullopt;
+    if (laid.size * scale < std::max(kSmallestCaption, least)) return std::nullopt;
     const Point c = art.box.centre();
     local = {c.x - laid.width / 2, art.captionAtTop ? art.box.y + 4 : c.y - laid.height / 2, laid.width, laid.height};
   }

@@ -31,6 +31,9 @@ const std::string& shownCaption(const Art& art);
 double captionWrap(const Art& art);
 TextLayout captionLayout(const Art& art);
 
+// The least size, in stage px, that the texts of `obj` draw at, set by it or an ancestor (0: none).
+double leastCaptionOf(const DisplayObject& obj);
+
 // Empty when the object shows no text now (also a placeholder caption too small to be drawn).
 std::optional<Caption> captionOf(const DisplayObject& obj);
 

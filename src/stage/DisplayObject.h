@@ -44,6 +44,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // In the parent's coordinates: nothing of this object or its children draws or takes a tap
   // outside it, however it moves or scales.
   std::optional<Rect> clipRect;
+  std::optional<Rect> innerClip;  // the same in its own coordinates: it moves and scales with it
+  // Texts of this object and below that would draw under this many stage px are not drawn (0:
+  // as anywhere else): a miniature's captions wait until a zoom makes them readable.
+  double leastCaption = 0;
   Art art;  // own look; a Clip may give each frame its own (see Clip::setFrameArt)
   Graphics graphics;
   std::vector<GlowFilter> filters;

@@ -19,7 +19,9 @@ DisplayObject* findTarget(const Ptr& obj, const Matrix& toStage, Point p) {
       if (!local) local = toStage.inverted().apply(p);
       if (!(*it)->clipRect->contains(*local)) continue;
     }
-    if (DisplayObject* t = findTarget(*it, toStage * (*it)->localMatrix(), p)) return t;
+    const Matrix childToStage = toStage * (*it)->localMatrix();
+    if ((*it)->innerClip && !(*it)->innerClip->contains(childToStage.inverted().apply(p))) continue;
+    if (DisplayObject* t = findTarget(*it, childToStage, p)) return t;
   }
   if (obj->mouseEnabled && obj->ownHitBox().contains(toStage.inverted().apply(p))) return obj.get();
   return nullptr;

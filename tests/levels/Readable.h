@@ -61,6 +61,20 @@ inline bool encloses(const stage::Rect& outer, const stage::Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h + 0.5;
 }
 
+// What of `screen` shows `o` at all: the clips of it and of its ancestors cut it down.
+inline stage::Rect seenArea(const stage::DisplayObject& o, stage::Rect screen) {
+  auto cut = [&screen](const stage::Rect& r) {
+    const double left = std::max(screen.x, r.x), top = std::max(screen.y, r.y);
+    const double right = std::min(screen.x + screen.w, r.x + r.w), bottom = std::min(screen.y + screen.h, r.y + r.h);
+    screen = {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+  };
+  for (const stage::DisplayObject* a = &o; a; a = a->parent()) {
+    if (a->innerClip) cut(a->stageMatrix().applyBounds(*a->innerClip));
+    if (a->clipRect) cut(a->parent() ? a->parent()->stageMatrix().applyBounds(*a->clipRect) : *a->clipRect);
+  }
+  return screen;
+}
+
 // The rules, one bit each, so that a check can be narrowed to some of them.
 enum Rule : unsigned {
   kCaptionSize = 1, kCaptionCovered = 2, kPlayersWords = 4, kTargetSize = 8,
@@ -95,7 +109,8 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
   for (size_t i = 0; i < shown.size(); ++i) {
     stage::DisplayObject* o = shown[i].obj;
     const auto rule = [&](Rule r) { return (options.rules & r) != 0; };
-    if (auto caption = stage::captionOf(*o); caption && shown[i].painted && caption->area.intersects(options.screen)) {
+    const stage::Rect seen = seenArea(*o, options.screen);
+    if (auto caption = stage::captionOf(*o); caption && shown[i].painted && caption->area.intersects(seen)) {
       // As the art asks for it, and as drawn: a caption shrunk to fit its box still reads.
       const double least = glyphs(caption->text) <= kSubLabelChars ? kSubLabelPx : kCaptionPx;
       if (rule(kCaptionSize) && (caption->asked < least - 1e-9 || caption->size < kSubLabelPx - 1e-9))
@@ -117,7 +132,7 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
       }
     }
     if (rule(kTargetSize) && o->handCursor && !options.sizeGiven.count(o->path()) &&
-        o->stageBounds().intersects(options.screen)) {
+        o->stageBounds().intersects(seen)) {
       const stage::Rect b = o->stageBounds();
       if (b.w < kTargetPx - 0.5 || b.h < kTargetPx - 0.5)
         faults += o->path() + " is a " + std::to_string(int(b.w)) + "x" + std::to_string(int(b.h)) + " target; ";

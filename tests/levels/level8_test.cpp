@@ -5,6 +5,7 @@
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
 #include "levels/Reachable.h"
+#include "levels/Readable.h"
 #include "levels/level8/Level8.h"
 
 namespace {
@@ -275,8 +276,7 @@ TEST(Level8Panels, ThePaintsShowInTheBoxAndOnItsIconInAnyOrder) {
 TEST(Level8Layout, EveryArmedChildIsReachableAtItsCentre) {
   const std::vector<std::string> backs = {"pback_btn", "vback_btn"};
   auto inSight = [](stage::DisplayObject& o) {
-    const stage::Point c = o.stageBounds().centre();
-    return c.x >= 0 && c.x <= 1147 && c.y >= 0 && c.y <= 659;
+    return leveltest::seenArea(o, {0, 0, 1147, 659}).contains(o.stageBounds().centre());
   };
   for (bool opened : {false, true}) {
     Room8 f;

@@ -77,6 +77,40 @@ TEST(PanoramaZoom, TapsOnTheEdgesOfTheRoomAreaNeverReachThePicture) {
   }
 }
 
+// Settled on a place, the zoom shows that place alone: nothing armed in the places around it,
+// drawn there at another zoom's scale, takes a tap.
+TEST(PanoramaZoom, ASettledZoomTakesTapsOnlyInItsOwnPlace) {
+  for (auto def : {levels::level8::roomDef, levels::level9::roomDef}) {
+    RoomFixture f(def());
+    f.wait(600);
+    const engine::PanoramaDef& pd = f.room->def().panorama;
+    for (size_t n = 1; n <= pd.spots.size(); ++n) {
+      const std::string hit = "bgClip.hit" + std::to_string(n);
+      if (!f.find(hit)->effectivelyVisible()) continue;
+      ASSERT_EQ(f.tap(hit), "") << f.room->def().className << " " << hit;
+      f.wait(1100);
+      if (f.room->viewLabel() != "bg1" && f.find("bgClip.vback_btn")) {  // led on into a close-up
+        ASSERT_EQ(f.tap("bgClip.vback_btn"), "");
+        f.wait(100);
+        continue;
+      }
+      stage::DisplayObject* picture = f.find("bgClip.baseImage");
+      std::function<void(stage::DisplayObject&)> each = [&](stage::DisplayObject& o) {
+        if (!o.visible) return;
+        const stage::Point centre = o.stageBounds().centre();
+        if (o.handCursor && !pd.spots[n - 1].place.contains(picture->stageToLocal(centre))) {
+          stage::DisplayObject* got = f.stage.hitTarget(centre);
+          EXPECT_FALSE(got && o.contains(got)) << f.room->def().className << " " << hit << ": " << o.path();
+        }
+        for (const auto& c : o.children()) each(*c);
+      };
+      each(*picture);
+      ASSERT_EQ(f.tap("bgClip.pback_btn"), "");
+      f.wait(600);
+    }
+  }
+}
+
 // Every pixel of the stage outside the room area is the same with the zooming picture shown and
 // hidden.
 TEST(PanoramaZoom, NothingOfThePictureDrawsOutsideTheRoomArea) {

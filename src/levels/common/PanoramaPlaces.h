@@ -26,11 +26,10 @@ struct PictureGrid {
 
   constexpr double cellW() const { return w / columns; }
   constexpr double cellH() const { return h / rows; }
-  // The centre of place (column, row), and a corner of the grid.
+  // The centre of place (column, row).
   constexpr Spot cell(int column, int row, double factor) const {
     return {(column + 0.5) * cellW(), (row + 0.5) * cellH(), factor};
   }
-  constexpr Spot corner(int column, int row, double factor) const { return {column * cellW(), row * cellH(), factor}; }
   // `child` placed where it shows at (X, Y) of the room area, `size` times its drawn size, once
   // the Panorama has zoomed onto `spot`.
   engine::ChildDef seenAt(engine::ChildDef child, const Spot& spot, double X, double Y, double size = 1) const;

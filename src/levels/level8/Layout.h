@@ -50,8 +50,8 @@ constexpr common::PictureGrid grid{kPictureW, kPictureH, kColumns, kRows};
 // zoom less once their lock is open, the same place at that later factor.
 const Spot& spotOf(int hotspot);
 Spot laterSpotOf(int hotspot);
-// What hotspot n's place fills of the picture at home: the grid cell its spot lies in (the
-// corner cell for a spot on a corner), two cells wide for a place that zooms at 3.
+// What hotspot n's place fills of the picture at home: the grid cell its spot lies in, two cells
+// wide for a place that zooms at 3.
 stage::Rect tileOf(int hotspot);
 
 }  // namespace levels::level8

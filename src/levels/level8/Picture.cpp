@@ -53,10 +53,8 @@ void addPicture(RoomDef& room) {
   add(at(2, look.itemCalled(14, 0, 0, "notebook"), kMidX, 340));
   add(at(3, look.itemCalled(7, 0, 0, "oil can"), 400, 340));
   add(at(3, look.itemCalled(23, 0, 0, "locked tin"), 750, 340));
-  // The places on the picture's top corners show in the bottom quarter of the zoomed room area
-  // that their corner cell fills.
-  add(grid.seenAt(place("holder5", "Symbol11copy10_1795", 0, 0), laterSpotOf(4), 860, 470));
-  add(placed(5, "cup2", "Symbol2copy16_1763", 287, 455));
+  add(grid.seenAt(place("holder5", "Symbol11copy10_1795", 0, 0), laterSpotOf(4), kMidX, 300));
+  add(placed(5, "cup2", "Symbol2copy16_1763", kMidX, 300));
   add(placed(6, "cups", "Symbol3copy15_1765", kMidX, 260));
   add(placed(7, "numpzz1", "numpzz1", 330, 330));
   add(placed(7, "cupp1", "Symbol25copy5_1785", 880, 300));

@@ -10,16 +10,16 @@ namespace levels::level8 {
 
 namespace {
 
-// The places of the picture, a 6 x 4 grid. The places that zoom least lie in the bottom row
-// between bare wall, or on the picture's top corners, so that their zooms show nothing of
-// another place. The corner (hit3) zooms at 5, like the shelf beside it.
+// The places of the picture, a 6 x 4 grid; each zoom centres its place's tile. The places that
+// zoom least lie in the bottom row between bare wall, or in the picture's top corners, so that
+// their zooms show little of another place. The corner (hit3) zooms at 5, like the shelf beside it.
 const std::vector<PanoramaPlace>& hotspots() {
   static const std::vector<PanoramaPlace> spots = {
       {grid.cell(3, 0, 5), "the shelf"},
       {grid.cell(1, 0, 6), "the small table"},
       {grid.cell(2, 0, 5), "the corner"},
-      {{0, 0, 7}, "the box of symbols", "open5", 3},
-      {{kPictureW, 0, 4}, "a cup on the floor"},
+      {grid.cell(0, 0, 7), "the box of symbols", "open5", 3},
+      {grid.cell(5, 0, 4), "a cup on the floor"},
       {grid.cell(4, 0, 7), "the screwed plate"},
       {grid.cell(2, 3, 3), "the number lock"},
       {grid.cell(1, 1, 8), "the clock"},
@@ -99,6 +99,7 @@ void addViews(RoomDef& room) {
       zoomView("bg5", "the safe in the colour cupboard", {place("numpzz2", "numpzz2", kMidX, 340)}),
   };
   addPanoramaSpots(room, hotspots());
+  for (size_t n = 1; n <= room.panorama.spots.size(); ++n) room.panorama.spots[n - 1].place = tileOf(static_cast<int>(n));
   // Three places lead on into a zoom view of their own while their lock is shut.
   room.panorama.spots[3].onSettle = {when({isnt("open5")}, {view("bg2")})};
   room.panorama.spots[15].onSettle = {when({isnt("open16")}, {view("bg5")})};

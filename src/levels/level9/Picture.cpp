@@ -21,9 +21,9 @@ Place inTile(stage::Rect tile, double factor, std::string caption, std::string u
   return {{{tile.x + tile.w / 2, tile.y + tile.h / 2, factor}, std::move(caption), std::move(untilFlag), later}, tile};
 }
 
-// The places of the picture, one tile each of the 4 x 4 grid, two sharing a cell. Each place's
-// zoom shows its own tile and nothing of another: the two that zoom only twice centre on the
-// picture's corners, so that their zoom sees their corner cell and the bare wall beyond.
+// The places of the picture, one tile each of the 4 x 4 grid, two sharing a cell. Each zoom
+// centres its place's tile; the two that zoom only twice lie in corners, so their zoom shows
+// their tile whole in the middle of the room area, with bare wall beyond the picture's edges.
 const std::vector<Place>& places() {
   static const std::vector<Place> all = {
       inTile(tileOf(0, 1), 5, "the dust heap"),
@@ -36,10 +36,10 @@ const std::vector<Place>& places() {
       inTile(tileOf(3, 0), 5, "the lamp"),
       inTile(tileOf(3, 2), 14, "the paste box"),
       inTile(tileOf(3, 1), 14, "the wash cup", "openNumb", 9),
-      {{{kPictureW, kPictureH, 2}, "the floor, right"}, tileOf(3, 3)},
+      inTile(tileOf(3, 3), 2, "the floor, right"),
       inTile(tileOf(1, 2), 6, "the cup"),
       inTile(tileOf(2, 2), 7, "the eight dials"),
-      {{{0, 0, 2}, "the door"}, tileOf(0, 0)},
+      inTile(tileOf(0, 0), 2, "the door"),
       inTile(tileOf(0, 3), 7, "the tap box"),
       inTile(tileOf(1, 3), 5, "the mat"),
       inTile(tileOf(2, 3), 5, "the shelf"),
@@ -108,14 +108,12 @@ PropDef picture() {
   add(lockAt("Vorlapuz2", "Vorlapuz2", 10, 573.5, 220));
   // Below its lock, in view at both of the wash cup's factors.
   add(grid.seenAt(place("washcup", "Symbol16copy_1609", 0, 0), wide(10), 573.5, 450));
-  // The floor's corner cell shows in the zoomed room area's top-left quarter, the door's in its
-  // bottom-right one.
-  add(grid.seenAt(look.itemChild(1, 0, 0), at(11), 287, 190));
+  add(grid.seenAt(look.itemChild(1, 0, 0), at(11), 573.5, 329.5));
   add(grid.seenAt(place("glowCup", "Symbol22copy14_1629", 0, 0), at(12), 470, 320));
   add(grid.seenAt(look.targetChild(9, 0, 0, "cup: use here"), at(12), 960, 320));
   add(lockAt("Vorlapuz5", "Vorlapuz5", 13, 573.5, 300, 0.85));
-  add(grid.seenAt(place("escapeway", "Symbol19copy6_1606", 0, 0), at(14), 740, 530));
-  add(grid.seenAt(look.targetChild(8, 0, 0, "door: use here"), at(14), 990, 530));
+  add(grid.seenAt(place("escapeway", "Symbol19copy6_1606", 0, 0), at(14), 470, 329.5));
+  add(grid.seenAt(look.targetChild(8, 0, 0, "door: use here"), at(14), 720, 329.5));
   add(lockAt("VorlaSwaP1", "VorlaSwaP1", 15, 573.5, 220, 0.9));
   add(grid.seenAt(place("swapPuz", "Symbol6copy15_1530", 0, 0), at(15), 573.5, 450));
   add(grid.seenAt(place("mattes", "Symbol13copy10_1538", 0, 0), at(16), 573.5, 320));
@@ -126,23 +124,42 @@ PropDef picture() {
   return p;
 }
 
+// At home each place reads as the tile it fills, named along its top, its contents seen small
+// through it. A hotspot fills nothing: it is the tap area over the picture, standing on the
+// point its zoom centres, its tile wherever that point lies in it.
+stage::Art hotspotArt(const Place& place) {
+  const Spot& s = place.hotspot.spot;
+  const stage::Rect& t = place.tile;
+  constexpr double kGap = 6;
+  stage::Art art = box(0, 0, 0, 0, colour::hotspot, place.hotspot.caption);
+  art.box = {t.x - s.x + kGap, t.y - s.y + kGap, t.w - 2 * kGap, t.h - 2 * kGap};
+  art.fillAlpha = 0;
+  art.lineWidth = 3;
+  art.line = 0x3A6A9A;
+  art.captionSize = t.w < kCellW ? 20 : 22;  // a half tile's name in two lines, clear of what it shows
+  art.captionAtTop = true;
+  return art;
+}
+
+// The heater's hotspot: once the heater glows and the view has zoomed out, its name carries the
+// code the grille shows, readable at home.
+constexpr int kHeater = 3;
+PropDef heaterHotspot() {
+  const Place& heater = places()[kHeater - 1];
+  PropDef p = props::prop("heaterHotspot", "StateCopy", 0, 0, colour::hotspot,
+                          {heater.hotspot.caption, heater.hotspot.caption + ": 3 2 4 5 on its grille"});
+  p.art = hotspotArt(heater);
+  return p;
+}
+
 ViewDef mainView() {
   ViewDef v = grid.mainView(colour::wall, "Symbol8copy8_1522");
-  // At home each place reads as the tile it fills, named along its top, its contents seen small
-  // through it. A hotspot fills nothing: it is the tap area over the picture, standing on the
-  // point its zoom centres, its tile wherever that point lies in it.
   for (int n = 1; n <= static_cast<int>(places().size()); ++n) {
     const Place& place = places()[n - 1];
     const Spot& s = place.hotspot.spot;
-    const stage::Rect& t = place.tile;
-    constexpr double kGap = 6;
-    ChildDef hit = boxAt("hit" + std::to_string(n), s.x, s.y, 0, 0, colour::hotspot, place.hotspot.caption);
-    hit.art.box = {t.x - s.x + kGap, t.y - s.y + kGap, t.w - 2 * kGap, t.h - 2 * kGap};
-    hit.art.fillAlpha = 0;
-    hit.art.lineWidth = 3;
-    hit.art.line = 0x3A6A9A;
-    hit.art.captionSize = t.w < kCellW ? 20 : 22;  // a half tile's name in two lines, clear of what it shows
-    hit.art.captionAtTop = true;
+    const std::string name = "hit" + std::to_string(n);
+    ChildDef hit = n == kHeater ? engine::place(name, "heaterHotspot", s.x, s.y) : boxAt(name, s.x, s.y, 0, 0, colour::hotspot, "");
+    if (n != kHeater) hit.art = hotspotArt(place);
     v.children.push_back(std::move(hit));
   }
   v.children.push_back(boxAt("pback_btn", 85, 615, 150, 80, colour::tappable, "zoom out"));
@@ -156,7 +173,9 @@ ViewDef mainView() {
 void addPicture(RoomDef& room) {
   room.views = {mainView()};
   room.props.push_back(picture());
+  room.props.push_back(heaterHotspot());
   addPanoramaSpots(room, hotspots());
+  for (size_t n = 1; n <= places().size(); ++n) room.panorama.spots[n - 1].place = places()[n - 1].tile;
   room.panorama.zoomOutFunction = "backfuc";
   room.panorama.forced = {{"aackfuc2", "openNumb", "vm2", 10, 6}, {"aackfuc3", "openFlower", "vm3", 2, 6}};
 }

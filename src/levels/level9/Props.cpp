@@ -48,7 +48,7 @@ PropDef heater() {
   on(p, 4, {step(5)});
   on(p, 5, {call("backfuc"), step(6)});
   on(p, 6, {step(7)});
-  return on(p, 7, {blockerOff()});
+  return on(p, 7, {blockerOff(), goTo("@hit3", 2)});
 }
 
 PropDef heaterPlace(int k) {
