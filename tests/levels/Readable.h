@@ -142,3 +142,40 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
 }
 
 }  // namespace leveltest
+
+namespace leveltest {
+
+// Fills the rooms draw their buttons with: something to look closer at, a link, a child that
+// reacts, a use target, a pickup, a room's own button; then room 2's own palette of them.
+inline bool buttonFill(uint32_t fill) {
+  static const std::set<uint32_t> fills = {0xB8D8F0, 0xC8E6C0, 0xFFD27A, 0xF4A6A6, 0xA6E3A1, 0xFFD27F,
+                                           0xFFE6A8, 0xD9B3FF, 0x9ED8FF, 0xC8F7C5, 0xFFE08A};
+  return fills.count(fill) != 0;
+}
+
+// Whether a tap on `o` reaches a listener: its own, or one of a clip it sits in (taps go outward).
+inline bool takesTap(const stage::DisplayObject& o) {
+  for (const stage::DisplayObject* p = &o; p; p = p->parent())
+    if (p->handCursor) return true;
+  return false;
+}
+
+// One clause per picture below `under` that is drawn like a button but takes no tap: only what
+// takes a tap looks tappable. Something faded out or off `screen` is not seen.
+inline std::string looksTappableUntapped(stage::DisplayObject& under, const ReadableOptions& options = {}) {
+  std::string faults;
+  std::function<void(stage::DisplayObject&, double)> walk = [&](stage::DisplayObject& o, double alpha) {
+    if (!o.visible) return;
+    alpha *= o.alpha;
+    const stage::Art& art = o.currentArt();
+    if (alpha > 0 && art.hasBox() && art.fillAlpha > 0.5 && buttonFill(art.fill) && !art.caption.empty() &&
+        o.stageBounds().intersects(options.screen) && !takesTap(o))
+      faults += o.path() + " \"" + art.caption + "\" looks tappable but takes no tap; ";
+    for (const auto& c : o.children())
+      if (&o != &under || !options.skip(*c)) walk(*c, alpha);
+  };
+  walk(under, 1);
+  return faults;
+}
+
+}  // namespace leveltest

@@ -106,4 +106,39 @@ TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
   }
 }
 
+// Only what takes a tap is drawn as a button: each case one fault, or none.
+TEST(ReadableCheck, FindsButtonsThatTakeNoTap) {
+  struct Case {
+    const char* what;
+    std::function<void(stage::DisplayObject&)> build;
+    std::string fault;
+  };
+  auto button = [](stage::DisplayObject& v, const char* name, uint32_t fill) {
+    auto b = v.addChild(boxed(name, 0, 0, 170, 80, "move a cloth"));
+    b->art.fill = fill;
+    return b;
+  };
+  const std::vector<Case> cases = {
+      {"a button with no listener", [&](stage::DisplayObject& v) { button(v, "cloth", 0xFFD27A); },
+       "v.cloth \"move a cloth\" looks tappable but takes no tap; "},
+      {"a use target not armed here", [&](stage::DisplayObject& v) { button(v, "hitobj1", 0xF4A6A6); },
+       "v.hitobj1 \"move a cloth\" looks tappable but takes no tap; "},
+      {"an armed button", [&](stage::DisplayObject& v) { button(v, "cloth", 0xFFD27A)->handCursor = true; }, ""},
+      {"a button on a clip that takes the tap",
+       [&](stage::DisplayObject& v) {
+         v.handCursor = true;
+         button(v, "cloth", 0xFFD27A);
+       },
+       ""},
+      {"a picture that takes no tap", [&](stage::DisplayObject& v) { button(v, "waste", 0xECECEC); }, ""},
+      {"a hidden button", [&](stage::DisplayObject& v) { button(v, "cloth", 0xFFD27A)->visible = false; }, ""},
+  };
+  for (const Case& c : cases) {
+    stage::DisplayObject root;
+    auto v = root.addChild(std::make_shared<stage::DisplayObject>("v"));
+    c.build(*v);
+    EXPECT_EQ(leveltest::looksTappableUntapped(*v), c.fault) << c.what;
+  }
+}
+
 }  // namespace

@@ -20,7 +20,7 @@
 
 // Every view and every examine panel of every built-in room, read from the display tree as a
 // player on a phone would: captions large enough and uncovered, tap targets large enough where
-// their size is ours to choose.
+// their size is ours to choose, and nothing drawn as a button that takes no tap.
 namespace {
 
 struct RoomCase {
@@ -101,6 +101,7 @@ TEST_P(Readable, EveryViewAndPanelReadsOnAPhone) {
     const bool main = std::any_of(views.begin(), views.end(),
                                   [&](const engine::ViewDef& s) { return s.main && s.label == f.room->viewLabel(); });
     faults.add(leveltest::unreadable(*f.room, f.room->panorama() && main ? home : view), v.label);
+    faults.add(leveltest::looksTappableUntapped(*f.room, f.room->panorama() && main ? home : view), v.label);
   }
   // A Panorama's picture is read zoomed in on each of its places; at home only its hotspots.
   if (f.room->panorama()) {
@@ -113,6 +114,7 @@ TEST_P(Readable, EveryViewAndPanelReadsOnAPhone) {
       ASSERT_EQ(f.tap(hit), "") << c.name;
       f.wait(2100);
       faults.add(leveltest::unreadable(*f.room, view), "zoomed on hit" + std::to_string(n));
+      faults.add(leveltest::looksTappableUntapped(*f.room, view), "zoomed on hit" + std::to_string(n));
       if (stage::DisplayObject* out = f.find("bgClip." + pd.zoomOutButton); out && out->effectivelyVisible()) {
         ASSERT_EQ(f.tap("bgClip." + pd.zoomOutButton), "") << c.name;
         f.wait(700);
@@ -133,6 +135,7 @@ TEST_P(Readable, EveryViewAndPanelReadsOnAPhone) {
     }
     ASSERT_TRUE(f.room->panelOpen()) << c.name << ", panel " << n;
     faults.add(leveltest::unreadable(*f.find(panel), part), "panel " + n);
+    faults.add(leveltest::looksTappableUntapped(*f.find(panel), part), "panel " + n);
     ASSERT_EQ(f.tap(panel + "." + (e.closeName.empty() ? e.closePrefix + n : e.closeName)), "") << c.name;
     f.wait(1200);
     f.room->consume(p.item);  // the next item's icon takes slot 1

@@ -112,8 +112,10 @@ PropDef firstAidBox() {
 PropDef basket() {
   PropDef p = prop("xbcbvx_845", "ClickStepClip", kCabinetW, kCabinetH, colour::fixture,
                    {"basket - full of cloths", "basket - one cloth moved", "basket - both cloths moved"});
+  // The second cloth can be moved once the first is off it.
   p.children = {boxAt("cloth1", -68, kCabinetPartY, 128, 80, colour::tappable, "move a cloth", 1, 1),
-                boxAt("cloth2", 68, kCabinetPartY, 128, 80, colour::tappable, "move a cloth", 1, 2),
+                boxAt("cloth2", 68, kCabinetPartY, 128, 80, colour::picture, "a cloth, under the first", 1, 1),
+                boxAt("cloth2", 68, kCabinetPartY, 128, 80, colour::tappable, "move a cloth", 2, 2),
                 look.itemChild(15, 0, kCabinetPartY, 3, 3)};
   on(p, 2, {set("dummyVar19"), click("cloth2", {go(3)})});
   on(p, 3, {set("dummyVar20"), pickup(15)});

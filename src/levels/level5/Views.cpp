@@ -165,7 +165,7 @@ std::vector<ViewDef> zoomViews() {
             item6Seen},
            {hideTaken(6), shortcut("hita7")}));
   add(look.zoom("s36", "the window", {place("window", "Symbol5copy8_57", 575, 380)}, {windowOpen()}));
-  add(look.zoom("s37", "outside - you escaped!", {boxAt("free", 575, 360, 520, 160, colour::item, "free at last")},
+  add(look.zoom("s37", "outside - you escaped!", {boxAt("free", 575, 360, 520, 160, colour::open, "free at last")},
            {hideBackButton(), exitLevel()}));
   add(look.zoom("s39", "the drawer lock", {place("", "puzzle56", 575, 360)}));
 

@@ -167,7 +167,8 @@ std::vector<PropDef> useClips() {
                            {colour::fixture, colour::moving, colour::moving, colour::open});
   mirror.children = {look.targetChild(3, 0, kTapped, "use an item here", 1, 1),
                      boxAt("sign", 0, kTapped, 240, 80, colour::clue, "a sign, back to front:\n" + backToFront(kSecondDrawerCode), 4, 4)};
-  on(mirror, 1, {when({viewIs("zoom7")}, {useTarget(3)})});  // its target is live on "zoom7" only
+  // Its target is live on "zoom7" only; elsewhere it is not drawn.
+  on(mirror, 1, {when({viewIs("zoom7")}, {useTarget(3)}, {hide("hitstobj3")})});
   on(mirror, 2, {blockerOn(), step(3)});
   on(mirror, 3, {step(4)});
   on(mirror, 4, {blockerOff(), set("open5")});
@@ -181,7 +182,7 @@ std::vector<PropDef> useClips() {
   pipe.children = {look.targetChild(4, 0, kTapped, "use an item here", 1, 1), place("tap", "pipeTap", 0, kTapped, 2, 3),
                    look.targetChild(5, 0, kTapped, "use an item here", 4, 4),
                    look.linkChild("ad2", 0, kTapped, "follow the pipe", 9, 9)};
-  on(pipe, 1, {when({viewIs("zoom12")}, {useTarget(4)})});
+  on(pipe, 1, {when({viewIs("zoom12")}, {useTarget(4)}, {hide("hitstobj4")})});
   on(pipe, 2, {click("tap", {goTo("tap", 2), go(3)})});
   on(pipe, 3, {blockerOn(), step(4)});
   on(pipe, 4, {blockerOff(), set("open8"), useTarget(5)});

@@ -73,8 +73,9 @@ ViewDef mainView() {
     }
   }
   ViewDef v = look.mainView("Room 7 - the locked study", children, {kMidX, 22, 500, 30});
-  v.steps = concat(concat({drawer1(), drawer2(), book(), hideTaken(4)}, tub()),
-                   {redbox(), catbox(), locker(), water()});
+  // The tub's and the water's first use targets take items in their own views only: not drawn here.
+  v.steps = concat(concat({drawer1(), drawer2(), book(), hideTaken(4), hide("dub.hitstobj1")}, tub()),
+                   {redbox(), catbox(), locker(), water(), hide("tap.water.hitstobj5")});
   return v;
 }
 
