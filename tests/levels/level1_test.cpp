@@ -364,6 +364,9 @@ TEST(Level1Fan, ScrewRunsHideTheBackButtonAndNeedTheToolTappedAgain) {
   f.wait(650);
   EXPECT_EQ(f.flag("dummyVar13"), "true");
   EXPECT_EQ(f.flag("dummy"), "1");
+  EXPECT_FALSE(f.find("bgClip.screwHit1")->visible) << "a screw taken out leaves nothing to use an item on";
+  f.go("zs20");
+  EXPECT_FALSE(f.find("bgClip.screwHit1")->visible) << "nor when the fan is shown again";
   f.ok("bgClip.screwHit2");  // the nail file is no longer selected
   f.wait(1000);
   EXPECT_EQ(f.flag("dummyVar14"), "false");

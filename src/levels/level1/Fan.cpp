@@ -10,12 +10,14 @@ namespace {
 
 std::string screwOut(int k) { return "dummyVar" + std::to_string(12 + k); }
 
-// For each listed screw that is out: its screw hidden, the room's hole shown or hidden.
+// For each listed screw that is out: its screw and its use target hidden (nothing is left to use an
+// item on there), the room's hole shown or hidden.
 Actions screwsOut(std::initializer_list<int> screws, bool holeShown) {
   Actions out;
   for (int k : screws) {
     const std::string n = std::to_string(k);
-    out.push_back(when({is(screwOut(k))}, {hide("screw" + n), holeShown ? show("@hole" + n) : hide("@hole" + n)}));
+    out.push_back(when({is(screwOut(k))}, {hide("screw" + n), hide("@screwHit" + n),
+                                           holeShown ? show("@hole" + n) : hide("@hole" + n)}));
   }
   return out;
 }

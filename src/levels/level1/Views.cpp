@@ -170,6 +170,7 @@ void addViews(RoomDef& room) {
     fan.push_back(boxAt("screwHit" + n, kFanX + kScrewAt[k - 1][0], kFanY + kScrewAt[k - 1][1], 130, 80, colour::target,
                         "screw " + n + ": use item"));
     fanSteps.push_back(useTargetAt("screwHit" + n, k));
+    fanSteps.push_back(when({is("dummyVar" + std::to_string(12 + k))}, {hide("screwHit" + n)}));
   }
   room.views.push_back(zoom("zs20", "bg2", "the exhaust fan", fan, fanSteps));
 }
