@@ -27,7 +27,7 @@ PropDef& offers(PropDef& p, int frame, int item, double y = kBand, double w = 13
 
 void bucket(RoomDef& r) {
   const std::vector<std::string> looks = {"bucket, full", "bucket, 1 of 4 taps", "bucket, 2 of 4 taps",
-                                          "bucket, 3 of 4 taps", "bucket, emptied: shirt"};
+                                          "bucket, 3 of 4 taps", "bucket — emptied"};
   PropDef operated = prop("Symbol24_768", "ClickStepClip", 150, 190, kBody, looks);
   for (int k = 1; k <= 4; ++k) {
     const std::string child = "bucket" + std::to_string(k);
@@ -95,8 +95,11 @@ void holders(RoomDef& r) {
 }
 
 void cup(RoomDef& r) {
-  const auto looks = runCaptions("cup", 6, {{1, "empty"}, {6, "full, brush inside"}}, "filling");
-  PropDef operated = prop("Symbol13_787", "UseTargetClip", 150, 190, kBody, looks);
+  const auto looks = runCaptions("cup", 6, {{1, "empty"}, {6, "full"}}, "filling");
+  // Close up the cup is only filled; the brush in it is taken from the wall's view into the cup.
+  std::vector<std::string> filled = looks;
+  filled.back() = "cup — full: look in from the wall";
+  PropDef operated = prop("Symbol13_787", "UseTargetClip", 150, 190, kBody, filled);
   operated.children.push_back(targetAt(5, "cup", 0, kBand, 130, 80, 1, 1));
   on(operated, 1, {useTarget(5)});
   timedRun(operated, 2, 6);
@@ -130,7 +133,7 @@ std::vector<std::string> tapLooks() {
   std::vector<std::string> looks(15);
   looks[0] = "sink tap, no handle";
   looks[1] = "sink tap, handle on: turn it";
-  looks[2] = "sink tap, running: add petals, peel or leaves";
+  looks[2] = "sink tap — running";
   const char* soaps[] = {"rose soap", "lemon soap", "mint soap"};
   for (int leg = 0; leg < 3; ++leg) {
     const int first = 4 + leg * 4;
@@ -145,7 +148,7 @@ void sinkTap(RoomDef& r) {
   PropDef p = prop("grfugdsu_805", "OrderClue", 300, 240, kBody, tapLooks());
   p.children.push_back(targetAt(7, "tap", 0, 75, 200, 80, 1, 1));
   p.children.push_back(buttonAt("tap1", "turn the tap", 0, 75, 200, 80, 2, 2));
-  p.children.push_back(targetAt(8, "running tap", 0, 75, 200, 80, 3, 3));
+  p.children.push_back(targetAt(8, "water", 0, 75, 200, 80, 3, 3));
   on(p, 1, {useTarget(7)});
   tapStep(p, 2, "tap1", {"ph12"}, 3);
   on(p, 3, {useTarget(8)});
