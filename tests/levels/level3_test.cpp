@@ -234,4 +234,15 @@ TEST_F(Level3UnderTheShell, EscapeRecordsTheScoreInTheStore) {
   EXPECT_EQ(field("gameScore3"), "1000000");
 }
 
+// Once opened, the bath shows open wherever it is seen, the main view included.
+TEST(Level3Bath, ShowsOpenInEveryViewOnceOpened) {
+  Room3 f;
+  for (const char* flag : {"ph12", "ph13", "ph15"}) f.room->setFlag(flag);
+  for (const char* view : {"s1", "s2", "s11", "bg1"}) {
+    f.room->showView(view);
+    f.wait(100);
+    EXPECT_EQ(f.clip("bgClip.pathtub")->currentFrame(), 4) << view;
+  }
+}
+
 }  // namespace

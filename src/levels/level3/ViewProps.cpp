@@ -105,12 +105,15 @@ PropDef dustbinCopy() { return look.holder("gretger_447", 200, 170, kDustbinLook
 
 // The cupboard's bottom door (item 8), opened by the order lock; "bg1" holds a copy.
 PropDef bott() {
-  return look.holder("Symbol7copy2_585", 170, 160, {"lower door - locked", "lower door - open"}, 8, 35, 2);
+  PropDef p = look.holder("Symbol7copy2_585", 170, 160, {"lower door - locked", "lower door - open"}, 8, 35, 2);
+  p.fills = {colour::fixture, colour::open};
+  return p;
 }
 
 PropDef bottCopy() {
   PropDef p = prop("gregdrf_456", "StateCopy", 150, 160, colour::picture,
                    {"lower door - locked", "lower door - open"});
+  p.fills = {colour::picture, colour::open};
   p.children = {look.itemPicture(8, 0, 35, 2, 2, "lp")};
   on(p, 2, {when({is("n8")}, {hide("lp")})});
   return p;
@@ -120,6 +123,7 @@ PropDef bottCopy() {
 PropDef star() {
   PropDef p = prop("Symbol8copy2_461", "PickupHolder", 150, 160, colour::fixture,
                    {"star drawer - locked", "star drawer - open", "star drawer - empty"});
+  p.fills = {colour::fixture, colour::open, colour::open};
   p.children = {look.itemChild(9, 0, 35, 2, 2)};
   props::emptiedFrame(p, standardEngine(), 2, 9, 3);
   return p;
@@ -128,9 +132,11 @@ PropDef star() {
 // The compartment box takes item 13 and opens on item 16. Operable in "s18", copies elsewhere.
 const std::vector<std::string> kCompboxLooks = {"box - shut", "box - opening",
                                                 "box - opening", "box - open"};
+const std::vector<uint32_t> kCompboxFills = {colour::fixture, colour::moving, colour::moving, colour::open};
 
 PropDef compbox() {
   PropDef p = prop("Symbol9copy_586", "UseTargetClip", 170, 160, colour::fixture, kCompboxLooks);
+  p.fills = kCompboxFills;
   p.children = {look.targetChild(6, 0, 35, "use item on box", 1, 1), look.itemChild(16, 0, 35, 4, 4)};
   on(p, 1, {useTarget(6)});
   on(p, 2, {step(3)});
@@ -141,6 +147,7 @@ PropDef compbox() {
 
 PropDef compboxCopy(const std::string& className) {
   PropDef p = prop(className, "PickupHolder", 150, 160, colour::fixture, kCompboxLooks);
+  p.fills = kCompboxFills;
   p.children = {look.itemChild(16, 0, 35, 4, 4)};
   holds(p, 4, {16});
   return p;
@@ -176,7 +183,7 @@ PropDef looseItem6Copy() {
 PropDef glass() {
   PropDef p = prop("Symbol3_601", "ExitClip", 360, 300, colour::glass,
                    {"window glass", "window glass - pressed", "window glass - broken"});
-  p.children = {look.tapChild("glass1", 0, 60, "press the glass", 1, 2)};
+  p.children = {look.tapChild("glass1", 0, 60, "press and hold the glass", 1, 2)};
   on(p, 1, {click("glass1", {go(2), when({is("stickvar")}, {go(3), clearGlows(), onRelease({})},
                                           {onRelease({go(1)})})})});
   on(p, 3, {hideBackButton(), call("freeobjfun"), exitLevel()});

@@ -23,13 +23,13 @@ Actions dustbinRestore() {
 Action starRestore() { return when({is("opendress")}, {goTo("cupboard.star", 2)}); }
 Action compboxRestore() { return when({is("use6")}, {goTo("cupboard.compbox", 4)}); }
 Action bottRestore() { return when({is("opensymbol")}, {goTo("cupboard.bott", 2)}); }
-Action tubOpened() { return when({is("ph13")}, {goTo("pathtub", 3)}); }
+Actions tubOpened() { return {when({is("ph13")}, {goTo("pathtub", 3)}), when({is("ph15")}, {goTo("pathtub", 4)})}; }
 
 // The hotspots in two columns down the left, what lies about below them, and the room's fixtures
 // to the right: the wall's three along the top, the bath, the cupboard and the stool below.
 ViewDef mainView() {
   const char* spots[] = {"",          "the stool",  "the dustbin", "the bath",           "the window",
-                         "behind the bin", "the washstand", "the corner", "the mirror", "the lower cupboard",
+                         "left of the dustbin", "the washstand", "right of the dustbin", "the mirror", "the lower cupboard",
                          "the upper cupboard", "the shelf", "the compartment"};
   std::vector<ChildDef> children;
   for (int n = 1; n <= 12; ++n)
@@ -43,7 +43,8 @@ ViewDef mainView() {
   v.steps = concat({{hideTaken(1), hideTaken(2), hideTaken(3)},
                     mirrorRestore(),
                     dustbinRestore(),
-                    {bottRestore(), starRestore(), tubOpened()},
+                    {bottRestore(), starRestore()},
+                    tubOpened(),
                     sinkRestore(),
                     {compboxRestore()}});
   return v;
@@ -65,10 +66,9 @@ void addViews(RoomDef& room) {
       look.zoom("s1", "the bath",
            {place("pathtub", "Symbol12copy2_564", 575, 380),
             look.shortcutSpot("hitk", 575, 200, "look closer at the bath")},
-           {shortcut("hitk"), tubOpened()}),
+           concat({{shortcut("hitk")}, tubOpened()})),
       look.zoom("s2", "the bath, close up", {place("pathtub", "Symbol12copy2_564", 575, 360)},
-           {when({is("ph12")}, {goTo("pathtub", 2)}), tubOpened(),
-            when({is("ph15")}, {goTo("pathtub", 4)})},
+           concat({{when({is("ph12")}, {goTo("pathtub", 2)})}, tubOpened()}),
            "s1"),
       look.zoom("s3", "the washstand",
            {place("sink", "Symbol14copy_571", 400, 360),
@@ -82,7 +82,7 @@ void addViews(RoomDef& room) {
       look.zoom("s6", "the mirror", {place("mirror", "Symbol2copy4_578", 575, 360)}, mirrorRestore()),
       look.zoom("s7", "the window", {place("glass", "Symbol3_601", 575, 360)}),
       look.zoom("s8", "the ceiling", {}),
-      look.zoom("s9", "the dustbin",
+      look.zoom("s9", "the dustbin and both sides of it",
            {place("dustbin", "Symbol5copy2_582", 575, 360), look.itemChild(3, 250, 420),
             look.itemChild(2, 900, 420)},
            concat({{pickup(3), pickup(2)}, dustbinRestore()})),
@@ -90,7 +90,7 @@ void addViews(RoomDef& room) {
       look.zoom("s11", "the lower cupboard",
            {place("cupboard", "cupboardLow", 330, 400), place("pathtub", "Symbol12copy2_564", 850, 400),
             look.shortcutSpot("hita1", 330, 200, "the lock on the lower door")},
-           {shortcut("hita1"), when({is("ph12")}, {goTo("pathtub", 2)}), tubOpened()}),
+           concat({{shortcut("hita1"), when({is("ph12")}, {goTo("pathtub", 2)})}, tubOpened()})),
       look.zoom("s12", "the floor", {}),
       look.zoom("s13", "the lock on the star drawer", {place("", "puzzle32", 575, 360)}),
       look.zoom("s14", "the upper cupboard",
