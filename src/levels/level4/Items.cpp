@@ -25,7 +25,7 @@ PropDef icon(const std::string& className, int item, int frames, std::map<int, s
 }
 
 PropDef withNumber(PropDef p, const std::string& field) {
-  p.children.push_back(textField(field, 26, 28));
+  p.children.push_back(textField(field, 30, 20));  // inside the icon, clear of the bar's arrow below it
   return p;
 }
 

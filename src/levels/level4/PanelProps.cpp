@@ -34,12 +34,25 @@ PropDef teddy() {
   return p;
 }
 
-// The soap, washed with the sponge in eight steps, shows its number: clue 2, on its icon.
+// What a clue bares from frame `from` to the last frame: its order number `value`, on it as on its icon.
+void showsNumber(PropDef& p, int from, const std::string& value) {
+  const int last = p.frameCount;
+  ChildDef card = boxAt("numberCard", 0, -45, 240, 90, colour::clue, "its number", from, last);
+  card.art.captionAtTop = true;
+  ChildDef number = textField("number", 0, -45);
+  number.scale = 2;  // a clue: large enough to read at a glance
+  number.first = from;
+  number.last = last;
+  parts(p, {card, number});
+  for (int f = from; f <= last; ++f) on(p, f, {writeNumber("number", value)});
+}
+
+// The soap, washed with the sponge in eight steps, shows its number: clue 2, on it and its icon.
 PropDef soap() {
   std::vector<std::string> looks(11);
   looks[0] = "a bar of soap";
   during(looks, 2, 9, "washing the soap");
-  looks[9] = "soap - washed, its number is on it now";
+  looks[9] = "soap - washed, a number shows on it";
   looks[10] = "soap - turned over";
   PropDef p = fixture("vfsdgsdg_365", "OrderClue", kW, kH, looks, 10);
   parts(p, {look.targetChild(1, 0, kPartY, "use an item on the soap", 1, 1),
@@ -48,6 +61,7 @@ PropDef soap() {
   timedRun(p, 2, 10);
   on(p, 10, {blockerOff(), recordClue("pusharr", 2, "@inventory.obj2.txt_mc2")});
   tapStep(p, 10, "ssoap", {}, 11);
+  showsNumber(p, 10, "cn2");
   return p;
 }
 
@@ -79,11 +93,13 @@ PropDef workedOn(WorkedOn w) {
   return p;
 }
 
-// The paper, rubbed with the pencil, shows writing and its number: clue 3, on its icon.
+// The paper, rubbed with the pencil, shows writing and its number: clue 3, on it and its icon.
 PropDef paper() {
-  return workedOn({"fdsfsr_369", "OrderClue", 6, "a blank paper", "rubbing the pencil over it",
-                   "paper - writing shows, its number is on it now", "paper - read", 3, "use an item on the paper",
+  PropDef p = workedOn({"fdsfsr_369", "OrderClue", 6, "a blank paper", "rubbing the pencil over it",
+                   "paper - rubbed, a number shows", "paper - read", 3, "use an item on the paper",
                    "sicer", "read the writing", {recordClue("pusharr", 3, "@inventory.obj3.txt_mc3")}});
+  showsNumber(p, 6, "cn3");
+  return p;
 }
 
 // The towel: the scissors open its hem in five steps and bare the drawer's code.

@@ -184,6 +184,7 @@ PropDef fixture(std::string className, std::string kind, double w, double h, std
     stage::Art opened = body;
     opened.fill = colour::opened;
     p.children = {piece("body", 0, 0, body, 1, openFrom - 1), piece("body", 0, 0, opened, openFrom, p.frameCount)};
+    for (int f = 1; f <= p.frameCount; ++f) p.fills.push_back(f < openFrom ? fill : colour::open);
   }
   return p;
 }
