@@ -49,7 +49,10 @@ void addPanelProps(RoomDef& room) {
   PropDef map = flip("gfhgjhg_1454", 4, "ac5", {"a folded map", "the map unfolded: a path of dots, row by row"},
                      {set("open7")});
   drawPath(map);
-  PropDef disc = flip("fghjgjghk_1457", 8, "ca", {"a disc", "the disc turned over: shapes"}, {set("open13")});
+  PropDef disc = flip("fghjgjghk_1457", 8, "ca", {"a disc", "the disc turned over: eight shapes"}, {set("open13")});
+  for (size_t k = 0; k < kTilesSolved.size(); ++k)  // the circle's shapes as they stand when it opens
+    disc.children.push_back(look.picture("shape" + std::to_string(k + 1), -175 + 50 * static_cast<double>(k), 50,
+                                         shapes()[static_cast<size_t>(kTilesSolved[k] - 1)], 2, 2, 46, 46));
   PropDef pouch = flip("fghgj_1460", 1, "fa", {"a closed pouch", "the pouch open"}, {pickup(9)});
   pouch.children.push_back(look.itemChild(9, 0, 60, 2, 2));
   room.props.insert(room.props.end(), {map, disc, pouch, icon(1), icon(4), icon(8)});
