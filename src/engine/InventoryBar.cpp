@@ -28,7 +28,9 @@ stage::Ptr button(const std::string& name, double y, uint32_t fill, const std::s
 InventorySlot::InventorySlot(int k, bool paged, std::string itemFieldName)
     : stage::Clip("pos" + std::to_string(k)), number(k), itemField(std::move(itemFieldName)) {
   const double s = paged ? layout::kSlotSize : layout::kOpenSlotSize;
-  art = stage::Art::box_(-s / 2, -s / 2, s, s, 0xEFE6D2, "");
+  // A dark well in the bar, so that the white glow of a selection stands out on the slot and the
+  // icon alike.
+  art = stage::Art::box_(-s / 2, -s / 2, s, s, 0x3A2C20, "");
   art.line = 0x806040;
   art.lineWidth = 2;
   const stage::Point home = placedHome(k, paged);

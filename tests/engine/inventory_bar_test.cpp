@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
@@ -128,6 +130,24 @@ TEST(InventoryBar, APickupBeforeTheFirstStartKeepsItsSlot) {
     EXPECT_EQ(f.room->inventory().slot(2).objId, 2) << def->engine.bar;
     ASSERT_EQ(f.tap(bar + "8"), "") << def->engine.bar;
     EXPECT_EQ(f.flag("dummy"), "8") << def->engine.bar;
+  }
+}
+
+// The selection's white glow lies around the icon on its slot and around the slot on the bar:
+// both must be far from white for it to stand out, in every engine variant.
+TEST(BarLook, TheSelectionGlowStandsOutOnTheSlotAndTheBar) {
+  auto luma = [](uint32_t rgb) {
+    return 0.299 * ((rgb >> 16) & 0xFF) + 0.587 * ((rgb >> 8) & 0xFF) + 0.114 * (rgb & 0xFF);
+  };
+  const std::pair<const char*, engine::EngineVariant> variants[] = {
+      {"standard", engine::standardEngine()}, {"six slots", engine::sixSlotEngine()},
+      {"storage bar", engine::storageBarEngine()}};
+  for (const auto& [name, variant] : variants) {
+    engine::InventoryBar bar(variant);
+    for (uint32_t glow : {variant.iconGlow.colour, variant.slotGlow.colour}) {
+      EXPECT_GT(std::abs(luma(glow) - luma(bar.slot(1).art.fill)), 120) << name << ": on the slot";
+      EXPECT_GT(std::abs(luma(glow) - luma(bar.art.fill)), 120) << name << ": on the bar";
+    }
   }
 }
 

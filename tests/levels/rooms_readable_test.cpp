@@ -223,6 +223,38 @@ TEST_P(Readable, PickupsCallEachItemAsTheBarDoes) {
   EXPECT_TRUE(faults.empty()) << c.name << ":\n  " << ::testing::PrintToString(faults);
 }
 
+// A state shows by fill as well as by caption: each prop's shut and open frames differ in fill.
+TEST(StatesByFill, ShutAndOpenFramesDiffer) {
+  struct Case {
+    const char* room;
+    std::shared_ptr<const engine::RoomDef> (*def)();
+    const char* className;
+    int shut, open;
+  };
+  const Case cases[] = {
+      {"room 3", levels::level3::roomDef, "Symbol7copy2_585", 1, 2},  // the lower door, and its copy
+      {"room 3", levels::level3::roomDef, "gregdrf_456", 1, 2},
+      {"room 3", levels::level3::roomDef, "Symbol8copy2_461", 1, 2},  // the star drawer
+      {"room 3", levels::level3::roomDef, "Symbol9copy_586", 1, 4},   // the compartment box
+      {"room 4", levels::level4::roomDef, "gg_395", 1, 2},            // the dryer, and its picture
+      {"room 4", levels::level4::roomDef, "djfhduswr4r_407", 1, 2},
+      {"room 4", levels::level4::roomDef, "gygett54_406", 1, 2},      // the drawer
+      {"room 4", levels::level4::roomDef, "Symbol23copy3_389", 1, 3}, // a box
+      {"room 10", leveltest::packaged<10>, "Drawer", 1, 2},
+      {"room 10", leveltest::packaged<10>, "Cabinet", 1, 2},
+  };
+  for (const Case& c : cases) {
+    const std::shared_ptr<const engine::RoomDef> def = c.def();
+    const auto prop = std::find_if(def->props.begin(), def->props.end(),
+                                   [&](const engine::PropDef& p) { return p.className == c.className; });
+    ASSERT_NE(prop, def->props.end()) << c.room << " " << c.className;
+    auto fill = [&](int frame) {
+      return frame - 1 < static_cast<int>(prop->fills.size()) ? prop->fills[frame - 1] : prop->art.fill;
+    };
+    EXPECT_NE(fill(c.shut), fill(c.open)) << c.room << " " << c.className << ": " << prop->captions.at(c.open - 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltInRooms, Readable, ::testing::ValuesIn(rooms()),
                          [](const auto& info) { return std::string(info.param.name).replace(4, 1, ""); });
 
