@@ -14,8 +14,13 @@
 #include "levels/Packaged.h"
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
+#include "levels/level4/Level4.h"
+#include "levels/level5/Level5.h"
 #include "levels/level6/Level6.h"
 #include "levels/level7/Level7.h"
+#include "levels/level8/Level8.h"
+#include "levels/level9/Level9.h"
 #include "stage/Caption.h"
 
 namespace {
@@ -25,7 +30,8 @@ using Code = std::vector<std::string>;           // what each dial must read, di
 using Rule = std::function<Code(const Shown&)>;  // empty: no shown caption holds the code
 
 struct Play : enginetest::RoomFixture {
-  explicit Play(std::shared_ptr<const engine::RoomDef> def) : RoomFixture(std::move(def)) { wait(200); }  // past every room's first start
+  // Past every room's first start.
+  explicit Play(std::shared_ptr<const engine::RoomDef> def) : RoomFixture(std::move(def)) { wait(200); }
 
   void ok(const std::string& path) { EXPECT_EQ(tap(path), "") << path; }
   void show(const std::string& view) {
@@ -56,8 +62,10 @@ struct Lock {
   std::function<void(Play&)> toClue;  // the least play that brings the clue on screen
   Rule read;
   std::function<void(Play&)> toLock;  // then on to the lock, its precondition met
-  std::string dials;                  // dial k is dials + k
+  std::string dials;                  // dial (or button) k is dials + k
   const char* opened;                 // the flag the lock sets
+  // Dials each turned to its own symbol, or buttons pressed in the order the symbols give.
+  enum Entry { kDials, kPresses } entry = kDials;
 };
 
 // --- reading --------------------------------------------------------------------------------
@@ -135,6 +143,16 @@ Rule each(std::string pattern, size_t count) {
   };
 }
 
+// Words apart by spaces or commas: "circle moon triangle, square".
+Rule plainWordsAfter(std::string label, size_t count) {
+  return after(std::move(label), count, [](const std::string& rest) {
+    static const std::regex word(R"([^\s,]+)");
+    Code out;
+    for (std::sregex_iterator it(rest.begin(), rest.end(), word), end; it != end; ++it) out.push_back(it->str());
+    return out;
+  });
+}
+
 // The words after `label` up to " / ", apart by commas: "red, yellow, blue / star".
 Rule listAfter(std::string label, size_t count) {
   return after(std::move(label), count, [](const std::string& rest) {
@@ -201,6 +219,9 @@ void closePanel(Play& p, const std::string& close) {
   p.wait(1100);
 }
 
+// One row a lock: add a room's lock with the least play that shows its clue, the rule a player
+// would read it by (a new rule beside the ones above when the clue takes one), and the way on to
+// the lock.
 const std::vector<Lock>& locks() {
   static const std::vector<Lock> all = {
       // Room 1: four locks built into the room, their dials counting things.
@@ -275,12 +296,83 @@ const std::vector<Lock>& locks() {
        },
        soapsInOrder, showing("s25"), "bgClip.puzzle4.z", "opensoap"},
 
+      // Room 3: the robe's stripes.
+      {"room 3 star drawer", levels::level3::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 8);
+         p.ok("bgClip.panel5_mc.robe.robe1");
+       },
+       numbersAfter("stripes", 3),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel5_mc.close5");
+         p.show("s13");
+       },
+       "bgClip.**.z", "opendress"},
+
+      // Room 4: the towel's hem, and the note's colours for the toolbox's buttons.
+      {"room 4 drawer", levels::level4::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 5);
+         p.room->addfun(9);
+         p.ok("bgClip.inventory.obj9");
+         p.ok("bgClip.panel4_mc.towel.hitobj4");
+         p.wait(1800);
+       },
+       numbersAfter("in the hem:", 3),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel4_mc.close4");
+         p.show("s12");
+       },
+       "bgClip.puss.z", "opentowel"},
+      {"room 4 toolbox", levels::level4::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 11);
+         p.ok("bgClip.panel5_mc.note.numclue1");
+       },
+       listAfter("the note: ", 4),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel5_mc.close5");
+         openPanel(p, "inventory.obj", 6);
+         p.ok("bgClip.panel6_mc.toolbox.tool1");
+       },
+       "bgClip.panel6_mc.toolbox.puz.puy.s", "openpuz", Lock::kPresses},
+
+      // Room 5: the leaflet's wheels, the water's numbers, the card's arrows, the bucket's note.
+      {"room 5 wheels", levels::level5::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 14);
+         p.ok("bgClip.panel5_mc.clue.wheelc");
+       },
+       numbersAfter("the wheels", 3),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel5_mc.close5");
+         p.show("s20");
+       },
+       "bgClip.wheels.z", "openwheel"},
+      {"room 5 number lock", levels::level5::roomDef,
+       [](Play& p) {
+         p.set({"openwheel"});
+         p.show("s19");
+         p.wait(500);  // the water runs
+       },
+       numbersAfter("it shows", 3), showing("s22"), "bgClip.pux.z", "opennumber"},
+      {"room 5 arrow lock", levels::level5::roomDef, [](Play& p) { openPanel(p, "inventory.obj", 17); },
+       numbersAfter("arrows:", 4),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel9_mc.close9");
+         p.show("s28");
+       },
+       "bgClip.**.z", "openarrow"},
+      {"room 5 drawer lock", levels::level5::roomDef, showing("s33"), numbersAfter("the note:", 3),
+       flagsThen({"ph9"}, "s39"), "bgClip.**.z", "openpuzzle"},
+
       // Room 6: five dial locks, each clue where the room's story puts it.
       {"room 6 drawer", levels::level6::roomDef, showing("zoom1"), numbersAfter("marks:", 4), showing("zoom3"),
        "bgClip.lock.g", "open12"},
       {"room 6 box", levels::level6::roomDef, showing("zoom20"), numeralsAfter("four sides marked:", 4),
        flagsThen({"open3"}, "zoom6"), "bgClip.lock.g", "open4"},
-      {"room 6 second drawer", levels::level6::roomDef, flagsThen({"use3"}, "zoom7"), backToFrontAfter("back to front:", 4),
+      {"room 6 second drawer", levels::level6::roomDef, flagsThen({"use3"}, "zoom7"),
+       backToFrontAfter("back to front:", 4),
        showing("zoom9"), "bgClip.lock.g", "open6"},
       {"room 6 red case, first lock", levels::level6::roomDef, showing("zoom13"), each(R"(filled to (\d+))", 4),
        flagsThen({"open9"}, "zoom15"), "bgClip.lock.g", "open10"},
@@ -311,31 +403,113 @@ const std::vector<Lock>& locks() {
        "bgClip.lock.g", "open5"},
       {"room 7 cat box", levels::level7::roomDef, showing("zoom15"), wordsAfter("paw prints: ", 4),
        flagsThen({"open7"}, "zoom17"), "bgClip.lock.g", "open9"},
+
+      // Room 8: the plaster's numbers, the photo's lamps, the card's shapes.
+      {"room 8 safe", levels::level8::roomDef,
+       [](Play& p) {
+         p.ok("bgClip.hit18");
+         p.wait(1100);  // the picture zooms onto the wall
+       },
+       numbersAfter("scratched into the plaster:", 4), showing("bg5"), "bgClip.numpzz2.s", "open16"},
+      {"room 8 lamp box", levels::level8::roomDef,
+       [](Play& p) {
+         openPanel(p, "storagedevice.stobj", 21);
+         p.ok("bgClip.panel7.content.zs1");
+       },
+       plainWordsAfter("four lamps,", 4),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel7.close1");
+         p.show("bg3");
+       },
+       "bgClip.colorpzz2.s", "open22"},
+      {"room 8 shapes", levels::level8::roomDef,
+       [](Play& p) {
+         openPanel(p, "storagedevice.stobj", 12);
+         p.ok("bgClip.panel5.content.zs1");
+       },
+       plainWordsAfter("the card:", 9),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel5.close1");
+         p.ok("bgClip.hit12");
+         p.wait(1100);
+       },
+       "bgClip.baseImage.imgpzz4.s", "open12"},
+
+      // Room 9: the note's and the pipe's numbers (the heater's row waits for its clue to stay
+      // readable where the view is left).
+      {"room 9 note", levels::level9::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 10);
+         p.ok("bgClip.panel2_mc.clue.clues");
+       },
+       numbersAfter("the note:", 4),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel2_mc.close2");
+         p.ok("bgClip.hit4");
+         p.wait(1100);  // the picture zooms onto the box
+       },
+       "bgClip.baseImage.Vorlapuz1.s", "openNumber"},
+      {"room 9 pipe", levels::level9::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 7);
+         p.ok("bgClip.panel6_mc.clue.pipee");
+       },
+       numbersAfter("inside the pipe:", 8),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel6_mc.close6");
+         p.ok("bgClip.hit13");
+         p.wait(1100);
+       },
+       "bgClip.baseImage.Vorlapuz5.s", "openTapp"},
+
+      // Room 10, a package: the note's numbers open the glass cabinet.
+      {"room 10 glass cabinet", leveltest::packaged<10>,
+       [](Play& p) { openPanel(p, "inventory.obj", 1); }, numbersAfter("scrawled on the note:", 3),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel1_mc.close1");
+         p.show("s2");
+       },
+       "bgClip.cabinet.lock.z", "cabinetOpen"},
   };
   return all;
+}
+
+// One row: play to the clue, read it, open the lock with what it reads.
+void opensWithItsClue(const Lock& lock) {
+  Play p(lock.room());
+  lock.toClue(p);
+  const Shown shown = p.shown();
+  const Code code = lock.read(shown);
+  ASSERT_FALSE(code.empty()) << "no shown caption holds the code; shown: " << all(shown);
+  lock.toLock(p);
+  p.wait(450);  // the dials arm
+  if (lock.entry == Lock::kPresses) {
+    for (const std::string& symbol : code) {
+      int button = 1;
+      while (p.find(lock.dials + std::to_string(button)) &&
+             p.find(lock.dials + std::to_string(button))->currentArt().caption != symbol)
+        ++button;
+      ASSERT_EQ(p.tap(lock.dials + std::to_string(button)), "") << "no button reads " << symbol;
+    }
+    p.wait(700);
+    EXPECT_EQ(p.flag(lock.opened), "true") << "the lock stays shut";
+    return;
+  }
+  for (size_t k = 1; k <= code.size(); ++k) {
+    const std::string dial = lock.dials + std::to_string(k);
+    ASSERT_NE(p.find(dial), nullptr) << dial;
+    for (int taps = 0; taps < 20 && !reads(p.find(dial)->currentArt().caption, code[k - 1]); ++taps)
+      ASSERT_EQ(p.tap(dial), "");
+    ASSERT_TRUE(reads(p.find(dial)->currentArt().caption, code[k - 1])) << dial << " never reads " << code[k - 1];
+  }
+  p.wait(700);
+  EXPECT_EQ(p.flag(lock.opened), "true") << "the lock stays shut";
 }
 
 TEST(Clues, EveryLocksCodeReadOffTheScreenOpensIt) {
   for (const Lock& lock : locks()) {
     SCOPED_TRACE(lock.name);
-    Play p(lock.room());
-    lock.toClue(p);
-    const Shown shown = p.shown();
-    const Code code = lock.read(shown);
-    if (code.empty()) {
-      ADD_FAILURE() << lock.name << ": no shown caption holds the code; shown: " << all(shown);
-      continue;
-    }
-    lock.toLock(p);
-    p.wait(450);  // the dials arm
-    for (size_t k = 1; k <= code.size(); ++k) {
-      const std::string dial = lock.dials + std::to_string(k);
-      ASSERT_NE(p.find(dial), nullptr) << dial;
-      for (int taps = 0; taps < 20 && !reads(p.find(dial)->currentArt().caption, code[k - 1]); ++taps) p.ok(dial);
-      EXPECT_TRUE(reads(p.find(dial)->currentArt().caption, code[k - 1])) << dial << " never reads " << code[k - 1];
-    }
-    p.wait(700);
-    EXPECT_EQ(p.flag(lock.opened), "true") << lock.name << " stays shut";
+    opensWithItsClue(lock);
   }
 }
 
