@@ -60,6 +60,14 @@ const std::vector<int> kBoxCode = {2, 9, 3, 6};            // the drawing in the
 const std::vector<int> kSecondDrawerCode = {3, 6, 7, 10};  // the mirror's sign, back to front
 const std::vector<int> kCaseCode = {3, 4, 2, 1};           // how far the water fills the case's cups
 
+// A code as a clue writes it, each number by `write`, three spaces apart.
+inline std::string decimal(int n) { return std::to_string(n); }
+inline std::string spaced(const std::vector<int>& code, std::string (*write)(int) = decimal) {
+  std::string out;
+  for (int n : code) out += (out.empty() ? "" : "   ") + write(n);
+  return out;
+}
+
 // Each frame's fill, by runs: {fill, frames} pairs in frame order.
 inline std::vector<uint32_t> fillRuns(std::initializer_list<std::pair<uint32_t, int>> runs) {
   std::vector<uint32_t> out;

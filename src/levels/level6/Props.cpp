@@ -52,8 +52,7 @@ constexpr double kDialsSeen = kSeen + 15 + 4 + 15;  // ... below a picture
 
 // What the mirror shows of a code: every character in reverse order.
 std::string backToFront(const std::vector<int>& code) {
-  std::string ahead;
-  for (int n : code) ahead += (ahead.empty() ? "" : "   ") + std::to_string(n);
+  const std::string ahead = spaced(code);
   return std::string(ahead.rbegin(), ahead.rend());
 }
 

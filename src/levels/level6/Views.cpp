@@ -100,14 +100,6 @@ std::string roman(int n) {
   return out;
 }
 
-std::string spaced(const std::vector<int>& code, std::string (*write)(int)) {
-  std::string out;
-  for (int n : code) out += (out.empty() ? "" : "   ") + write(n);
-  return out;
-}
-
-std::string decimal(int n) { return std::to_string(n); }
-
 // The red case's four cups, each a column of four marks filled from the bottom to the level its
 // dial of the first lock takes.
 std::vector<ChildDef> waterCups() {
@@ -143,7 +135,7 @@ void addViews(RoomDef& room) {
   room.views = {
       mainView(),
       look.zoom("zoom1", "the ceiling: a pattern of four marks",
-                {boxAt("marks", 575, 300, 420, 120, colour::clue, "marks: " + spaced(kDrawerCode, decimal))},
+                {boxAt("marks", 575, 300, 420, 120, colour::clue, "marks: " + spaced(kDrawerCode))},
            {set("open1")}),
       look.zoom("zoom2", "the desk", {place("dra1", "fghfg_1393", 400, 360), place("draw2", "GDFGDF_1390", 760, 360)},
            concat({dra1Restore(), draw2Restore()})),
