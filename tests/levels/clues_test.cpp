@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <string>
@@ -165,24 +166,31 @@ Rule listAfter(std::string label, size_t count) {
   });
 }
 
-// Each soap in the bar shows the order it was made in ("2") and its own stamped number ("\u26053")
-// side by side: the stamps, the first made first.
-Code soapsInOrder(const Shown& shown) {
-  std::vector<std::pair<int, std::string>> made;  // order, stamp
-  const std::regex order(R"(\d)"), stamp("\u2605(\\d)");
-  std::smatch m;
-  for (const stage::Caption& s : shown) {
-    if (!std::regex_match(s.text, m, stamp)) continue;
-    const std::string own = m[1];
-    for (const stage::Caption& o : shown)
-      if (std::regex_match(o.text, order) && std::abs(o.area.centre().y - s.area.centre().y) < 6 &&
-          std::abs(o.area.centre().x - s.area.centre().x) < 60)
-        made.push_back({std::stoi(o.text), own});
-  }
-  std::sort(made.begin(), made.end());
-  Code out;
-  for (auto& [n, own] : made) out.push_back(own);
-  return out.size() == 3 ? out : Code{};
+// Clues found in turn, each showing the order it was found in as a lone number beside or below it
+// (on the clue or on its item's icon): the symbols `pattern` picks out of them (its first group),
+// the first found first.
+Rule inOrderFound(std::string pattern, size_t count) {
+  return [=](const Shown& shown) {
+    const std::regex symbol(pattern), order(R"([1-9])");
+    std::vector<std::pair<int, std::string>> found;  // order, symbol
+    std::smatch m;
+    for (const stage::Caption& clue : shown) {
+      if (!std::regex_search(clue.text, m, symbol)) continue;
+      const stage::Caption* nearest = nullptr;
+      double best = 1e9;
+      for (const stage::Caption& o : shown) {
+        const double dx = o.area.centre().x - clue.area.centre().x, dy = o.area.centre().y - clue.area.centre().y;
+        if (&o != &clue && std::regex_match(o.text, order) && dy > -5 && std::hypot(dx, dy) < best)
+          best = std::hypot(dx, dy), nearest = &o;
+      }
+      if (nearest) found.push_back({std::stoi(nearest->text), m[1]});
+    }
+    std::sort(found.begin(), found.end());
+    Code out;
+    for (size_t k = 0; k < found.size(); ++k)
+      if (found[k].first == static_cast<int>(k + 1)) out.push_back(found[k].second);
+    return out.size() == count ? out : Code{};
+  };
 }
 
 // A dial reads its symbol alone ("4") or before what it counts ("2 bottles").
@@ -294,9 +302,20 @@ const std::vector<Lock>& locks() {
            p.ok("bgClip.sink.tap.object" + std::to_string(item == 1 ? 18 : item == 3 ? 19 : 20));
          }
        },
-       soapsInOrder, showing("s25"), "bgClip.puzzle4.z", "opensoap"},
+       inOrderFound("^\u2605(\\d)$", 3), showing("s25"), "bgClip.puzzle4.z", "opensoap"},
 
-      // Room 3: the robe's stripes.
+      // Room 3: the three symbols in the order found, and the robe's stripes.
+      {"room 3 order lock", levels::level3::roomDef,
+       [](Play& p) {
+         p.room->addfun(4);  // the photo records its clue as it is collected
+         openPanel(p, "inventory.obj", 5);
+         p.ok("bgClip.panel2_mc.clue.clue1");
+         closePanel(p, "bgClip.panel2_mc.close2");
+         openPanel(p, "inventory.obj", 7);
+         p.ok("bgClip.panel4_mc.clue.clues1");
+         closePanel(p, "bgClip.panel4_mc.close4");
+       },
+       inOrderFound("(symbol \\d)", 3), showing("s10"), "bgClip.puzz.z", "opensymbol"},
       {"room 3 star drawer", levels::level3::roomDef,
        [](Play& p) {
          openPanel(p, "inventory.obj", 8);
@@ -309,7 +328,31 @@ const std::vector<Lock>& locks() {
        },
        "bgClip.**.z", "opendress"},
 
-      // Room 4: the towel's hem, and the note's colours for the toolbox's buttons.
+      // Room 4: the clues in the order found, the towel's hem, and the note's colours for the
+      // toolbox's buttons.
+      {"room 4 symbol lock", levels::level4::roomDef,
+       [](Play& p) {
+         for (int item : {2, 3, 4, 7, 8}) p.room->addfun(item);
+         openPanel(p, "inventory.obj", 3);  // the paper first
+         p.ok("bgClip.inventory.obj8");
+         p.ok("bgClip.panel3_mc.paper.hitobj3");
+         p.wait(1500);
+         p.ok("bgClip.panel3_mc.paper.sicer");
+         closePanel(p, "bgClip.panel3_mc.close3");
+         p.ok("bgClip.hit4");  // then the dust
+         p.ok("bgClip.inventory.obj7");
+         p.ok("bgClip.dust.hitobj2");
+         p.wait(2000);
+         p.ok("bgClip.backbtn");
+         openPanel(p, "inventory.obj", 2);  // the soap last
+         p.ok("bgClip.inventory.obj4");
+         p.ok("bgClip.panel2_mc.soap.hitobj1");
+         p.wait(2700);
+         p.ok("bgClip.panel2_mc.soap.ssoap");
+         closePanel(p, "bgClip.panel2_mc.close2");
+         p.ok("bgClip.hit4");  // where the dust's number shows beside the bar
+       },
+       inOrderFound("^(dust|soap|paper)\\b", 3), showing("s8"), "bgClip.puzz.z", "opensymbol"},
       {"room 4 drawer", levels::level4::roomDef,
        [](Play& p) {
          openPanel(p, "inventory.obj", 5);
@@ -337,7 +380,25 @@ const std::vector<Lock>& locks() {
        },
        "bgClip.panel6_mc.toolbox.puz.puy.s", "openpuz", Lock::kPresses},
 
-      // Room 5: the leaflet's wheels, the water's numbers, the card's arrows, the bucket's note.
+      // Room 5: stars and soaps in the order found, the leaflet's wheels, the water's
+      // numbers, the card's arrows, the bucket's note.
+      {"room 5 aid box", levels::level5::roomDef,
+       [](Play& p) {
+         for (int item : {11, 9, 10}) p.room->addfun(item);  // the sun, the star, the moon
+         p.show("bg1");  // where they lay, gone
+       },
+       inOrderFound("^(star|moon|sun)\\b", 3), showing("s17"), "bgClip.puzz.z", "openbondage"},
+      {"room 5 soap lock", levels::level5::roomDef,
+       [](Play& p) {
+         struct Soap { int item, panel; const char* name; };
+         for (Soap s : {Soap{13, 7, "shamblue"}, Soap{12, 6, "shamred"}, Soap{15, 8, "shamgreen"}}) {
+           const std::string panel = "bgClip.panel" + std::to_string(s.panel) + "_mc";
+           openPanel(p, "inventory.obj", s.item);
+           p.ok(panel + "." + s.name + "." + s.name + "1");
+           closePanel(p, panel + ".close" + std::to_string(s.panel));
+         }
+       },
+       inOrderFound("^(red soap|green soap|blue soap)", 3), showing("s25"), "bgClip.**.z", "openshamboo"},
       {"room 5 wheels", levels::level5::roomDef,
        [](Play& p) {
          openPanel(p, "inventory.obj", 14);
