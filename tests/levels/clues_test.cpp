@@ -65,8 +65,9 @@ struct Lock {
   std::function<void(Play&)> toLock;  // then on to the lock, its precondition met
   std::string dials;                  // dial (or button) k is dials + k
   const char* opened;                 // the flag the lock sets
-  // Dials each turned to its own symbol, or buttons pressed in the order the symbols give.
-  enum Entry { kDials, kPresses } entry = kDials;
+  // Dials each turned to its own symbol, buttons pressed in the order the symbols give, or tiles
+  // swapped until each shows its own.
+  enum Entry { kDials, kPresses, kSwaps } entry = kDials;
 };
 
 // --- reading --------------------------------------------------------------------------------
@@ -277,6 +278,18 @@ const std::vector<Lock>& locks() {
          p.show("s6");
        },
        "bgClip.puzz.z", "openSymbol"},
+      {"room 2 shampoo's tiles", levels::level2::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 8);
+         p.ok("bgClip.panel1_mc.shirt.shirt1");
+       },
+       wordsAfter(" / ", 3),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel1_mc.close1");
+         p.set({"use1", "use2"});  // both lights on: the tiles show
+         p.show("s5");
+       },
+       "bgClip.shampoo.ui.r", "openShampoo", Lock::kSwaps},
       {"room 2 dust lock", levels::level2::roomDef,
        [](Play& p) {
          openPanel(p, "inventory.obj", 9);
@@ -531,6 +544,18 @@ const std::vector<Lock>& locks() {
          p.show("s2");
        },
        "bgClip.cabinet.lock.z", "cabinetOpen"},
+
+      // Room 11, a package: the flowers in bloom, left to right, for the gate's tiles.
+      {"room 11 garden gate", leveltest::packaged<11>, flagsThen({"watered"}, "s3"),
+       after("left to right:", 3,
+             [](const std::string& rest) {
+               static const std::regex flower(R"(a (\w+) flower)");
+               Code out;
+               for (std::sregex_iterator it(rest.begin(), rest.end(), flower), end; it != end; ++it)
+                 out.push_back((*it)[1]);
+               return out;
+             }),
+       showing("bg1"), "bgClip.gate.lock.r", "gateOpen", Lock::kSwaps},
   };
   return all;
 }
@@ -551,6 +576,22 @@ void opensWithItsClue(const Lock& lock) {
              p.find(lock.dials + std::to_string(button))->currentArt().caption != symbol)
         ++button;
       ASSERT_EQ(p.tap(lock.dials + std::to_string(button)), "") << "no button reads " << symbol;
+    }
+    p.wait(700);
+    EXPECT_EQ(p.flag(lock.opened), "true") << "the lock stays shut";
+    return;
+  }
+  if (lock.entry == Lock::kSwaps) {
+    auto shows = [&](size_t k) { return p.find(lock.dials + std::to_string(k))->currentArt().caption; };
+    for (size_t k = 1; k <= code.size(); ++k) {
+      ASSERT_NE(p.find(lock.dials + std::to_string(k)), nullptr) << lock.dials << k;
+      size_t other = k;
+      while (shows(k) != code[k - 1] && ++other <= code.size())
+        if (shows(other) == code[k - 1]) {
+          ASSERT_EQ(p.tap(lock.dials + std::to_string(k)), "");
+          ASSERT_EQ(p.tap(lock.dials + std::to_string(other)), "");
+        }
+      ASSERT_EQ(shows(k), code[k - 1]) << "no tile shows " << code[k - 1];
     }
     p.wait(700);
     EXPECT_EQ(p.flag(lock.opened), "true") << "the lock stays shut";
