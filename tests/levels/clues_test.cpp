@@ -478,7 +478,42 @@ const std::vector<Lock>& locks() {
       {"room 7 cat box", levels::level7::roomDef, showing("zoom15"), wordsAfter("paw prints: ", 4),
        flagsThen({"open7"}, "zoom17"), "bgClip.lock.g", "open9"},
 
-      // Room 8: the plaster's numbers, the photo's lamps, the card's shapes.
+      // Room 8: the plate's numbers, the hatch's symbols, the plaster's numbers, the photo's lamps,
+      // the card's shapes.
+      {"room 8 number lock", levels::level8::roomDef,
+       [](Play& p) {
+         p.room->addfun(2);
+         p.ok("bgClip.hit6");
+         p.wait(1100);  // the picture zooms onto the plate
+         p.ok("bgClip.storagedevice.stobj2");
+         p.ok("bgClip.baseImage.cups.hitstobj2");
+         p.wait(500);
+       },
+       numbersAfter("the plate off:", 4),
+       [](Play& p) {
+         p.ok("bgClip.pback_btn");
+         p.wait(600);
+         p.ok("bgClip.hit7");
+         p.wait(1100);
+       },
+       "bgClip.baseImage.numpzz1.s", "open3"},
+      {"room 8 box of symbols", levels::level8::roomDef,
+       [](Play& p) {
+         p.room->addfun(7);
+         p.ok("bgClip.hit11");
+         p.wait(1100);
+         p.ok("bgClip.storagedevice.stobj7");
+         p.ok("bgClip.baseImage.cupf.hitstobj7");
+         p.wait(3100);  // the oil frees the hatch
+       },
+       plainWordsAfter("the hatch open:", 4),
+       [](Play& p) {
+         p.ok("bgClip.pback_btn");
+         p.wait(600);
+         p.ok("bgClip.hit4");
+         p.wait(1100);
+       },
+       "bgClip.pzz1.s", "open5"},
       {"room 8 safe", levels::level8::roomDef,
        [](Play& p) {
          p.ok("bgClip.hit18");
