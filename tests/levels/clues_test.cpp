@@ -544,8 +544,49 @@ const std::vector<Lock>& locks() {
        },
        "bgClip.baseImage.imgpzz4.s", "open12"},
 
-      // Room 9: the note's and the pipe's numbers (the heater's row waits for its clue to stay
-      // readable where the view is left).
+      // Room 9: the dust's, the cards', the note's and the pipe's numbers (the heater's row waits
+      // for its clue to stay readable where the view is left).
+      {"room 9 wash cup", levels::level9::roomDef,
+       [](Play& p) {
+         p.room->addfun(2);
+         p.ok("bgClip.hit1");
+         p.wait(1100);
+         p.ok("bgClip.inventory.obj2");
+         p.ok("bgClip.baseImage.hitobj1");
+         p.wait(1300);  // swept
+       },
+       numbersAfter("swept:", 4),
+       [](Play& p) {
+         p.ok("bgClip.pback_btn");
+         p.wait(600);
+         p.ok("bgClip.hit10");
+         p.wait(1100);
+       },
+       "bgClip.baseImage.Vorlapuz2.s", "openNumb"},
+      {"room 9 paste box", levels::level9::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 8);
+         p.ok("bgClip.panel4_mc.clue.cluesk");
+       },
+       numbersAfter("the colour card:", 4),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel4_mc.close4");
+         p.ok("bgClip.hit9");
+         p.wait(1100);
+       },
+       "bgClip.baseImage.Vorlapuz4.s", "opencolors"},
+      {"room 9 photo frame", levels::level9::roomDef,
+       [](Play& p) {
+         openPanel(p, "inventory.obj", 12);
+         p.ok("bgClip.panel3_mc.object12.clueG");
+       },
+       numbersAfter("the card:", 4),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel3_mc.close3");
+         p.ok("bgClip.hit5");
+         p.wait(1100);
+       },
+       "bgClip.baseImage.Vorlapuz3.s", "openBrush"},
       {"room 9 note", levels::level9::roomDef,
        [](Play& p) {
          openPanel(p, "inventory.obj", 10);
