@@ -137,4 +137,51 @@ TEST(Level6Circle, TheHintsReadAsTheTilesSolution) {
   EXPECT_EQ(f.flag("open14"), "true");
 }
 
+// Each dial lock, set to its code: at the solving press every dial stops looking tappable.
+struct DialLockCase {
+  const char* view;
+  const char* precondition;
+  std::vector<int> code;
+};
+
+TEST(Level6Locks, EveryDialLosesItsHandAtTheSolution) {
+  std::vector<int> ownNumbers;
+  for (int k = 1; k <= 16; ++k) ownNumbers.push_back(k);
+  const DialLockCase cases[] = {
+      {"zoom3", "open1", {2, 4, 1, 3}}, {"zoom6", "open3", {2, 9, 3, 6}},  {"zoom9", "open5", {3, 6, 7, 10}},
+      {"zoom15", "open9", {3, 4, 2, 1}}, {"zoom22", "open15", ownNumbers},
+  };
+  for (const DialLockCase& c : cases) {
+    RoomFixture f(levels::level6::roomDef());
+    f.wait(20);
+    f.room->setFlag(c.precondition);
+    f.room->showView(c.view);
+    f.wait(450);  // the dials arm
+    const int dials = static_cast<int>(c.code.size());
+    for (int k = 1; k <= dials; ++k) {
+      const std::string dial = "bgClip.lock.g" + std::to_string(k);
+      auto* clip = dynamic_cast<stage::Clip*>(f.find(dial));
+      ASSERT_TRUE(clip) << c.view << " " << dial;
+      while (clip->currentFrame() != c.code[k - 1]) ASSERT_EQ(f.tap(dial), "") << c.view;
+    }
+    ASSERT_EQ(f.view(), c.view);
+    for (int k = 1; k <= dials; ++k) EXPECT_FALSE(f.find("bgClip.lock.g" + std::to_string(k))->handCursor) << c.view << " dial " << k;
+    f.wait(350);
+    EXPECT_NE(f.view(), c.view);
+  }
+}
+
+// The circle's tiles take a press from the moment the view shows, in their start arrangement.
+TEST(Level6Circle, TheTilesAreArmedAsTheViewShows) {
+  RoomFixture f(levels::level6::roomDef());
+  f.wait(20);
+  f.room->showView("zoom21");
+  for (int k = 1; k <= 8; ++k) EXPECT_TRUE(f.find("bgClip.lock.g" + std::to_string(k))->handCursor) << "tile " << k;
+  EXPECT_EQ(f.frame("bgClip.lock.g1"), 5);
+  ASSERT_EQ(f.tap("bgClip.lock.g1"), "");
+  ASSERT_EQ(f.tap("bgClip.lock.g2"), "");
+  EXPECT_EQ(f.frame("bgClip.lock.g1"), 2);
+  EXPECT_EQ(f.frame("bgClip.lock.g2"), 5);
+}
+
 }  // namespace

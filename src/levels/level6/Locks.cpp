@@ -17,6 +17,7 @@ PuzzleDef dialLock(std::string className, int dials, int frames, std::vector<int
   p.armDelayMs = 400;
   p.successDelayMs = 300;
   p.onSuccess = {set(std::move(flag)), engine::view(std::move(view))};
+  p.params["dropCursor"] = 1;
   return p;
 }
 
@@ -89,6 +90,7 @@ void addLocks(RoomDef& room) {
   shapepuz.successDelayMs = 300;
   shapepuz.onSuccess = {set("open14"), call("freefun1"), view("zoom16")};
   shapepuz.captions = shapes();
+  shapepuz.params["armAtOnce"] = 1;
 
   room.puzzles = {
       dialLock("solution1", 4, 4, kDrawerCode, "open1", "open12", "zoom2"),
