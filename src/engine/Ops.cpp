@@ -58,7 +58,8 @@ std::vector<OpInfo> table() {
        "progress; room 11: `scoreFunc11` and then `incFunc`), and 500 ms later the function `tweeningFunc10` / "
        "`tweeningFunc11`, which should send the shell to `\"escapepage\"`"},
       {Op::HideBackButton, "hideBackButton", {}, "the room's back button is hidden", true},
-      {Op::ClearGlows, "clearGlows", {}, "the glow leaves every item icon and slot (the selection stays)"},
+      {Op::ClearGlows, "clearGlows", {{F::Value, Ref::Switch}},
+       "the glow leaves every item icon and slot (`value` 1: the slots only; the selection stays)"},
       {Op::Store, "store", {{F::Value, Ref::Item}},
        "item `value` goes into the first empty slot unless it holds one already (no taken flag, no collect steps)"},
       {Op::Later, "later", {{F::Number, Ref::Delay}, {F::Then, Ref::Actions}}, "after `number` ms, `then` runs"},

@@ -133,6 +133,7 @@ inline Action interAd() { return act(Op::InterAd); }
 inline Action page(std::string label) { Action a = act(Op::Page); a.name = std::move(label); return a; }
 inline Action exitLevel() { return act(Op::Exit); }
 inline Action clearGlows() { return act(Op::ClearGlows); }
+inline Action clearSlotGlows() { Action a = act(Op::ClearGlows); a.value = 1; return a; }  // the icons keep theirs
 // Press and hold: `then` runs at the release of the touch, wherever it ends.
 inline Action onRelease(Actions then) {
   Action a = act(Op::OnRelease);

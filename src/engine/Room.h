@@ -121,6 +121,7 @@ class Room : public stage::Clip {
   void arm(stage::DisplayObject& child, stage::Clip& context, stage::EventType event, stage::Handler handler);
   stage::EventType tapChildEvent(const Action& click, stage::Clip& context) const;
   void clearGlows();
+  void clearSlotGlows();
   void runOne(const Action& action, stage::Clip& context);
   const PanelDef* panelOfItem(int item) const;
   const PanelDef* panelNumbered(int number) const;

@@ -188,7 +188,10 @@ void Room::runOne(const Action& a, stage::Clip& context) {
       if (auto* back = def_->engine.backButton.empty() ? nullptr : resolve("@" + def_->engine.backButton, context))
         back->visible = false;
       break;
-    case Op::ClearGlows: clearGlows(); break;
+    case Op::ClearGlows:
+      if (a.value == 1) clearSlotGlows();
+      else clearGlows();
+      break;
     case Op::OnRelease: listenForRelease(a.then, context); break;
     case Op::Store: store(a.value); break;
     case Op::SensorOn: shakeSensor(true); break;

@@ -54,6 +54,10 @@ void Room::updateHandler2(double ax, double ay, double az) {
 void Room::clearGlows() {
   for (int n = 1; n <= def_->itemCount; ++n)
     if (Prop* i = icon(n)) i->filters.clear();
+  clearSlotGlows();
+}
+
+void Room::clearSlotGlows() {
   for (int k = 1; k <= bar_->slotCount(); ++k) bar_->slot(k).filters.clear();
 }
 
@@ -76,9 +80,13 @@ void Room::selectfn(int item) {
 
 void Room::hitfunction(int target) {
   str1_ = target;
-  if (dummy_ == 0) return;
-  const int item = dummy_;
   const bool sticky = def_->engine.stickySelection;
+  if (dummy_ == 0) {
+    // A sticky selection's glow can outlive it (a view clears the id only): the tap still clears it.
+    if (sticky) clearGlows();
+    return;
+  }
+  const int item = dummy_;
   for (const UseRuleDef& rule : def_->useRules) {
     if (rule.item != (sticky ? dummy_ : item)) continue;
     if (!rule.anyTarget && rule.target != target) continue;

@@ -91,7 +91,7 @@ enum class Op {
                 //   (no incFunc where scoreRecordsProgress), and 500 ms later the room's exit
                 //   function "tweeningFunc"+level
   HideBackButton,  // the room's back button, as its engine variant names it, is hidden
-  ClearGlows,   // the glow leaves every item icon and slot (the selection itself stays)
+  ClearGlows,   // the glow leaves every item icon and slot, or (value 1) the slots only; the selection stays
   Store,        // item `value` goes into the first empty slot, unless it already holds one (the
                 //   pieces of a stacked item); no taken flag, no collect steps
   Later,        // after `number` ms, `then` runs in this clip's context (never cancelled)

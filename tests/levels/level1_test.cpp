@@ -287,6 +287,36 @@ TEST(Level1Use, ALitHotspotEndsTheSelection) {
   EXPECT_EQ(f.flag("dummy"), "0");
 }
 
+// Main view 1 clears the selected id but not its glow; the next use tap takes the glow away.
+TEST(Level1Use, AUseTapWithNothingSelectedStillClearsTheGlows) {
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.room->addfun(4);
+  f.go("zs5");
+  f.select(4);
+  f.go("bg1");
+  ASSERT_EQ(f.flag("dummy"), "0");
+  ASSERT_FALSE(f.room->icon(4)->filters.empty());
+  f.go("zs5");
+  f.ok("bgClip.bathTub");
+  EXPECT_EQ(f.frame("bgClip.bathTub"), 1);
+  EXPECT_TRUE(f.room->icon(4)->filters.empty());
+  EXPECT_TRUE(f.bar().slot(1).filters.empty());
+}
+
+// The dustbin's frames take the glow off the slots only: the selected icon keeps its own.
+TEST(Level1Dark, TheDustbinClearsTheSlotsGlowsOnly) {
+  for (const char* stage : {"d1", "d2", "dummyVar1"}) {
+    Room1 f;
+    f.room->addfun(1);
+    f.select(1);
+    f.room->setFlag(stage);
+    f.go("zs2");
+    EXPECT_TRUE(f.bar().slot(1).filters.empty()) << stage;
+    EXPECT_FALSE(f.room->icon(1)->filters.empty()) << stage;
+  }
+}
+
 TEST(Level1Panels, TheBidetsPanelTradesItsItemsOnClose) {
   Room1 f;
   f.room->setFlag("lightsOn");

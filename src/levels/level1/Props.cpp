@@ -38,12 +38,12 @@ PropDef dustbin() {
                    {"dustbin - empty", "dustbin - waste in", "dustbin - cigarette going in", "dustbin - cigarette in",
                     "dustbin - one tissue in", "dustbin - last tissue in", "dustbin - closed"});
   p.children = {boxAt("tissueHit", 0, 55, 170, 40, colour::target, "tissue slot", 2, 7)};
-  on(p, 2, {when({isnt("dummyVar2")}, {set("dummyVar2"), useTargetAt("tissueHit")}), clearGlows()});
+  on(p, 2, {when({isnt("dummyVar2")}, {set("dummyVar2"), useTargetAt("tissueHit")}), clearSlotGlows()});
   on(p, 3, {step(4, 400)});
-  on(p, 4, {when({is("d2")}, {useTargetAt("tissueHit")}), clearGlows()});
+  on(p, 4, {when({is("d2")}, {useTargetAt("tissueHit")}), clearSlotGlows()});
   on(p, 5, {set("dummyVar21"), select(4)});
   on(p, 6, {step(7)});
-  on(p, 7, {clearGlows(),
+  on(p, 7, {clearSlotGlows(),
             later(300, {when({isnt("dummyVar1")},
                              // Left for "bg1" meanwhile: that view is not shown anew, so light its scene.
                              {set("dummyVar1"), set("lightsOn"), when({viewIs("bg1")}, {goTo("@view1", 2)}),
