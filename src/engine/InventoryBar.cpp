@@ -62,17 +62,20 @@ InventoryBar::InventoryBar(const EngineVariant& variant)
   ypos.assign(count_ + 1, 0);
   prevInv_ = button("prev_inv", layout::kPrevArrowY, 0xF0D890, "\u25B2 items");
   nextInv_ = button("next_inv", layout::kNextArrowY, 0xF0D890, "\u25BC items");
-  addChild(prevInv_);
-  addChild(nextInv_);
+  if (paged_) {
+    addChild(prevInv_);
+    addChild(nextInv_);
+  }
   prevHit_ = button(variant.prevBlocker, layout::kPrevArrowY, 0x909090, "no more");
   nextHit_ = button(variant.nextBlocker, layout::kNextArrowY, 0x909090, "no more");
   addChild(prevHit_);
   addChild(nextHit_);
   prevInv_->alpha = nextInv_->alpha = 0.5;  // placed disabled, blockers shown
   if (!paged_) {
-    // Arrows without pages: pictures only, with nothing to block.
-    prevInv_->y = layout::kOpenPrevArrowY;
-    nextInv_->y = layout::kOpenNextArrowY;
+    // Arrows without pages: pictures only, with nothing to block; the room holds them beside the bar.
+    prevInv_->x = nextInv_->x = x;
+    prevInv_->y = y + layout::kOpenPrevArrowY;
+    nextInv_->y = y + layout::kOpenNextArrowY;
     prevHit_->visible = nextHit_->visible = false;
   }
 }
@@ -86,8 +89,8 @@ void InventoryBar::addIcon(std::shared_ptr<Prop> icon) {
   icon->x = layout::kIconAwayX;
   icon->y = layout::kSlotTop;
   icons_[icon->id] = icon;
-  // Icons lie above the slots and below the arrows' blockers.
-  addChildAt(icon, childIndex(prevInv_.get()));
+  // Icons lie above the slots and below the arrows and their blockers.
+  addChildAt(icon, childIndex(paged_ ? prevInv_.get() : prevHit_.get()));
 }
 
 // A pickup tapped between the room's appearing and its first start is already in its slot; the

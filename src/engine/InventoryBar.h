@@ -40,6 +40,10 @@ class InventoryBar : public stage::Clip {
   void addIcon(std::shared_ptr<Prop> icon);
   stage::DisplayObject& nextArrow() const { return *nextInv_; }
   stage::DisplayObject& prevArrow() const { return *prevInv_; }
+  // An unpaged bar's arrows are the room's children, placed beside the bar: the room adds these.
+  std::vector<stage::Ptr> arrowsBeside() const {
+    return paged_ ? std::vector<stage::Ptr>{} : std::vector<stage::Ptr>{prevInv_, nextInv_};
+  }
 
   void recordHomes();                  // first start: homes recorded, every slot not held empty
   void disableBoth(double alpha);      // both arrows disabled, dimmed to alpha

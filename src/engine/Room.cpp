@@ -121,6 +121,7 @@ void Room::buildPersistentChildren() {
   addChild(stopMc_);
   bar_ = std::make_shared<InventoryBar>(v);
   addChild(bar_);
+  for (const stage::Ptr& arrow : bar_->arrowsBeside()) addChild(arrow);
   for (int n = 1; n <= def_->itemCount; ++n) {
     auto icon = std::make_shared<Prop>(catalogue_, catalogue_->iconClass(n));
     icon->name = v.iconPrefix + std::to_string(n);

@@ -51,7 +51,10 @@ TEST(Level1Bar, SixSlotsAllShownAndNoPages) {
   EXPECT_EQ(f.bar().slotCount(), 6);
   EXPECT_FALSE(f.bar().paged());
   for (int k = 1; k <= 6; ++k) EXPECT_TRUE(f.find("bgClip.inventory.pos" + std::to_string(k))->stageBounds().w > 0);
-  EXPECT_DOUBLE_EQ(f.find("bgClip.inventory.next_inv")->alpha, 0.6);
+  for (const char* arrow : {"bgClip.next_inv", "bgClip.prev_inv"}) {  // the room's, beside the bar
+    ASSERT_TRUE(f.find(arrow)) << arrow;
+    EXPECT_DOUBLE_EQ(f.find(arrow)->alpha, 0.6) << arrow;
+  }
   EXPECT_FALSE(f.find("bgClip.inventory.next_hit")->visible);
 }
 

@@ -81,11 +81,13 @@ TEST_P(Readable, EveryViewAndPanelReadsOnAPhone) {
   // The bar's page arrows: as tall as the room between the options button, the slots and the banner allows.
   for (const std::string& arrow : {std::string("prev_inv"), std::string("next_inv"), e.prevBlocker, e.nextBlocker})
     sizeGiven.insert("bgClip." + e.bar + "." + arrow);
+  for (const char* arrow : {"prev_inv", "next_inv"}) sizeGiven.insert(std::string("bgClip.") + arrow);  // beside an unpaged bar
   leveltest::ReadableOptions view;
   view.screen = {0, 0, 1150, 710};  // the room area
   view.sizeGiven = sizeGiven;
   view.skip = [&](const stage::DisplayObject& child) {  // the bar and the panels show on their own
-    return child.name == e.bar || startsWith(child.name, e.panelPrefix);
+    return child.name == e.bar || startsWith(child.name, e.panelPrefix) || startsWith(child.name, "prev_inv") ||
+           startsWith(child.name, "next_inv");
   };
   leveltest::ReadableOptions home = view;
   home.skip = [&](const stage::DisplayObject& child) { return view.skip(child) || child.name == "baseImage"; };

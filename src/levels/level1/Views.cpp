@@ -59,7 +59,7 @@ ViewDef mainView1() {
   const std::pair<int, const char*> zooms[] = {{1, "zs2"}, {2, "zs4"}, {3, "zs3"}};
   for (auto [n, label] : zooms) sampleFuncbg1.push_back(click("bg1_hit" + std::to_string(n), {view(label)}));
   v.steps = concat({
-      {alpha("@inventory.prev_inv", 0.6), alpha("@inventory.next_inv", 0.6), call("btnAppearanceFunc_bg1"),
+      {alpha("@prev_inv", 0.6), alpha("@next_inv", 0.6), call("btnAppearanceFunc_bg1"),
        click("@nextRoom", {nextMainView()}), click("@prevRoom", {nextMainView()}),
        click("@pause_btn", {call("pauseFunc")}), hide("@time_txt"), hide("@stopPanel"),
        click("@home_btn", {call("homeFunc")}), click("@walk_mc", {call("walk_fun")}), hide("@nameMc"),
