@@ -12,8 +12,9 @@ std::vector<OpInfo> table() {
   return {
       {Op::Hold, "hold", {}, "nothing (stays on the frame)"},
       {Op::Pickup, "pickup", {{F::Value, Ref::PickupItem}, {F::Path, Ref::Child}},
-       "arms the pickup of item `value` (child `object`+value, or the one at `path`), hidden once taken"},
-      {Op::HideTaken, "hideTaken", {{F::Value, Ref::PickupItem}}, "hides child `object`+value once the item is taken"},
+       "arms the pickup of item `value` (child `object`+value, or the one at `path`), hidden once taken or spent"},
+      {Op::HideTaken, "hideTaken", {{F::Value, Ref::PickupItem}},
+       "hides child `object`+value once the item is taken or spent"},
       {Op::UseTarget, "useTarget", {{F::Value, Ref::UseTarget}, {F::Path, Ref::Child}},
        "arms use target `value` (child `hitobj`+value, or the one at `path`)"},
       {Op::Click, "click", {{F::Path, Ref::Child}, {F::Value, Ref::Switch}, {F::Then, Ref::Actions}},

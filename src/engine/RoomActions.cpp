@@ -92,7 +92,7 @@ void Room::runOne(const Action& a, stage::Clip& context) {
           pickup->visible = false;
           addfun(item);
         });
-      if (flag(def_->engine.takenFlag(item))) pickup->visible = false;
+      if (flag(def_->engine.takenFlag(item)) || consumed_.count(item)) pickup->visible = false;
       break;
     }
     case Op::UseTarget:

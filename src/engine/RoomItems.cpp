@@ -110,7 +110,10 @@ void Room::consume(int item) {
   Prop* ic = icon(item);
   if (!ic) return;
   ic->visible = false;
-  if (bar_->removeFromSlot(*ic)) consumed_.insert(item);
+  // Consumed before it was collected, it leaves play all the same: its pickups are no longer
+  // offered, and a later pickup would only put a hidden icon into a slot.
+  bar_->removeFromSlot(*ic);
+  consumed_.insert(item);
   if (item == dummy_ && def_->engine.stickySelection) {
     clearGlows();  // the glow would stay on the slot that the compaction hands on
   } else if (item == dummy_) {

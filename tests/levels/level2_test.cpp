@@ -39,6 +39,21 @@ TEST_F(Room2, SinkRestorePassesThroughItsFramesAndSkipsATakenSoap) {
   EXPECT_EQ(f.flag("pusharr1"), "[2]");
 }
 
+// The soap lock spends the three soaps, one of them still on the tap: that soap is spent too, so
+// the tap no longer offers it, and no slot ever holds it with its icon hidden.
+TEST_F(Room2, ASoapSpentBeforeItIsTakenIsNotOfferedAgain) {
+  for (auto flag : {"use8", "ph12", "use11", "opensoap"}) f.room->setFlag(flag);
+  f.room->addfun(18);
+  f.room->addfun(19);
+  f.room->call("freefun4");
+  EXPECT_EQ(f.field("bgClip.inventory.pos1", "free"), "0");
+  tap("bgClip.hit11");
+  EXPECT_EQ(f.frame("bgClip.sink.tap"), 15);  // the mint soap made
+  EXPECT_FALSE(f.find("bgClip.sink.tap.object20")->visible);
+  f.room->addfun(20);  // a pickup tapped all the same
+  EXPECT_EQ(f.field("bgClip.inventory.pos1", "free"), "0");
+}
+
 TEST_F(Room2, BagWithOneItemTakenStaysAndGoesOnceEmptied) {
   f.room->addfun(10);
   for (int round = 0; round < 2; ++round) {

@@ -1,8 +1,9 @@
 // Random taps over a built-in room, built with AddressSanitizer and UndefinedBehaviorSanitizer:
-// after every tap the occupied slots form one block from slot 1 and at most one icon and one slot
-// glow. A room that reaches its escape ("escapepage" or "scorepage") is replaced by a new one, as
-// the shell does, with its work dropped. The monkey never taps a room's way back to the title
-// page, so a run stays in its room and gets deep; any other page asked for is a fault.
+// after every tap the occupied slots form one block from slot 1, every held icon shows (but under
+// an open panel or an animation) and at most one icon and one slot glow. A room that reaches its
+// escape ("escapepage" or "scorepage") is replaced by a new one, as the shell does, with its work
+// dropped. The monkey never taps a room's way back to the title page, so a run stays in its room
+// and gets deep; any other page asked for is a fault.
 //
 // Usage: monkey_rooms ROOM [SECONDS] [SEED]   (ROOM: a class name of the table below)
 
@@ -78,6 +79,10 @@ std::string broken(const engine::Room& room) {
   }
   for (int rest = k; rest <= slots; ++rest)
     if (bar.slot(rest).occupied) return "slot " + std::to_string(rest) + " held after a gap";
+  // An item's icon hides while it is held only while a panel is open or an animation runs.
+  const bool animating = room.childByName("stop_mc") && room.childByName("stop_mc")->visible;
+  for (int s = 1; s < k && !room.panelOpen() && !animating; ++s)
+    if (!bar.icon(bar.slot(s).objId)->visible) return "slot " + std::to_string(s) + " holds a hidden icon";
   int icons = 0, glowingSlots = 0;
   for (int n = 1; n <= room.def().itemCount; ++n) icons += !bar.icon(n)->filters.empty();
   for (int s = 1; s <= slots; ++s) glowingSlots += !bar.slot(s).filters.empty();
