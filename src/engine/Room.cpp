@@ -80,7 +80,8 @@ void Room::buildViews() {
   const std::string back = def_->engine.backButton;
   bool roomHasOne = false;
   for (const ChildDef& c : def_->roomChildren) roomHasOne = roomHasOne || c.name == back;
-  if (frames > 1 && !roomHasOne && !back.empty())
+  placesBackButton_ = frames > 1 && !roomHasOne && !back.empty();
+  if (placesBackButton_)
     placeChild(back, 2, frames, [back] {
       auto b = std::make_shared<stage::Clip>(back);
       b->art = stage::Art::box_(-70, -40, 140, 80, 0xFFD27F, "back");
@@ -181,7 +182,12 @@ void Room::viewScript(size_t index) {
     if (v.startUp) scheduleStart();
     if (!v.returnLabel.empty() && !showingAnew_) backArray_.push_back(v.returnLabel);
     if (!def_->engine.backButton.empty())
-      if (auto back = childByName(def_->engine.backButton)) arm(*back, *this, [this](stage::Event&) { backfun(); });
+      if (auto back = childByName(def_->engine.backButton)) {
+        // One button spans the zoom views: hidden by a prop in one view (a door that starts to
+        // open), it shows again in the next view that offers a way back. Exits hide it after this.
+        if (!v.returnLabel.empty() && placesBackButton_ && !showingAnew_) back->visible = true;
+        arm(*back, *this, [this](stage::Event&) { backfun(); });
+      }
   }
   if (!v.nextLabel.empty() && !showingAnew_) nextArray_.push_back(v.nextLabel);
   run(v.steps, *this);

@@ -147,6 +147,7 @@ class Room : public stage::Clip {
   std::vector<std::string> nextArray_;
   bool gameStart_ = false;
   bool showingAnew_ = false;  // the view shown is being built again: no step back is recorded
+  bool placesBackButton_ = false;  // the engine's own back button, not one of the room's children
   int dummy_ = 0;  // selected item
   int str1_ = 0;
   bool fix_ = false;

@@ -25,6 +25,31 @@ TEST_F(Room2, KeyUsedThenEitherDoorViewEndsTheLevel) {
   EXPECT_EQ(f.shell->pages, std::vector<std::string>{"escapepage"});
 }
 
+// The key turns in the door of the whole wall, which hides the back button; a link there to
+// another view leads to one that offers a way back, and back at the door the level ends.
+TEST(Room2Door, AViewReachedAfterTheKeyKeepsAWayBack) {
+  const struct {
+    const char* link;
+    const char* view;
+  } links[] = {{"bgClip.cloth.cup.hole2", "s14"}, {"bgClip.machine.dust.puzzz", "s18"}};
+  for (const auto& l : links) {
+    enginetest::RoomFixture f(levels::level2::roomDef());
+    f.wait(200);
+    for (auto flag : {"use6", "use7"}) f.room->setFlag(flag);
+    f.room->addfun(23);
+    f.room->showView("s31");
+    ASSERT_EQ(f.tap("bgClip.inventory.obj23"), "");
+    ASSERT_EQ(f.tap("bgClip.door.hitobj10"), "");
+    EXPECT_FALSE(f.find("bgClip.backbtn")->visible);
+    ASSERT_EQ(f.tap(l.link), "") << l.view;
+    ASSERT_EQ(f.view(), l.view);
+    ASSERT_EQ(f.tap("bgClip.backbtn"), "") << l.view;
+    EXPECT_EQ(f.frame("bgClip.door"), 6) << l.view;
+    f.wait(500);
+    EXPECT_EQ(f.shell->pages, std::vector<std::string>{"escapepage"}) << l.view;
+  }
+}
+
 TEST_F(Room2, SinkRestorePassesThroughItsFramesAndSkipsATakenSoap) {
   for (auto flag : {"use8", "ph12", "use9"}) f.room->setFlag(flag);
   tap("bgClip.hit11");
