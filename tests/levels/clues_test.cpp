@@ -543,9 +543,25 @@ const std::vector<Lock>& locks() {
          p.wait(1100);
        },
        "bgClip.baseImage.imgpzz4.s", "open12"},
+      {"room 8 colour lock", levels::level8::roomDef,
+       [](Play& p) {
+         for (int item = 16; item <= 19; ++item) p.room->addfun(item);
+         openPanel(p, "storagedevice.stobj", 15);
+         for (int item = 16; item <= 19; ++item) {  // each paint shows its colour in the box
+           p.ok("bgClip.storagedevice.stobj" + std::to_string(item));
+           p.ok("bgClip.panel6.hitstobj" + std::to_string(item));
+         }
+       },
+       each("(white|red|green|blue|yellow)", 4),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel6.close1");
+         p.ok("bgClip.hit15");
+         p.wait(1100);
+       },
+       "bgClip.baseImage.colorpzz.s", "open15"},
 
-      // Room 9: the dust's, the cards', the note's and the pipe's numbers (the heater's row waits
-      // for its clue to stay readable where the view is left).
+      // Room 9: the dust's, the cards', the note's and the pipe's numbers, and the heater's,
+      // read on the home view the heater zooms out to.
       {"room 9 wash cup", levels::level9::roomDef,
        [](Play& p) {
          p.room->addfun(2);
@@ -611,6 +627,21 @@ const std::vector<Lock>& locks() {
          p.wait(1100);
        },
        "bgClip.baseImage.Vorlapuz5.s", "openTapp"},
+      {"room 9 mirror", levels::level9::roomDef,
+       [](Play& p) {
+         p.wait(400);
+         p.ok("bgClip.hit3");
+         p.wait(1100);
+         p.set({"use5", "use6", "use7"});  // its three pieces in place
+         dynamic_cast<stage::Clip&>(*p.find("bgClip.baseImage.heater")).gotoAndStop(2);
+         p.wait(2500);  // warmed, and the view zoomed out
+       },
+       numbersAfter("the heater:", 4),
+       [](Play& p) {
+         p.ok("bgClip.hit2");
+         p.wait(1100);
+       },
+       "bgClip.baseImage.Vorlapuz6.s", "openFlower"},
 
       // Room 10, a package: the note's numbers open the glass cabinet.
       {"room 10 glass cabinet", leveltest::packaged<10>,

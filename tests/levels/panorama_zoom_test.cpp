@@ -10,6 +10,7 @@
 #include "engine/RoomFixture.h"
 #include "levels/level8/Level8.h"
 #include "levels/level9/Level9.h"
+#include "stage/Caption.h"
 
 namespace {
 
@@ -108,6 +109,22 @@ TEST(PanoramaZoom, ASettledZoomTakesTapsOnlyInItsOwnPlace) {
       ASSERT_EQ(f.tap("bgClip.pback_btn"), "");
       f.wait(600);
     }
+  }
+}
+
+// At home a miniature's own captions stay undrawn until a zoom makes them readable.
+TEST(PanoramaZoom, AtHomeNoCaptionOfThePictureShowsUnder16Px) {
+  for (auto def : {levels::level8::roomDef, levels::level9::roomDef}) {
+    RoomFixture f(def());
+    f.wait(600);
+    std::function<void(stage::DisplayObject&)> each = [&](stage::DisplayObject& o) {
+      if (!o.visible) return;
+      if (auto c = stage::captionOf(o)) {
+        EXPECT_GE(c->size, 16) << o.path() << " \"" << c->text << "\"";
+      }
+      for (const auto& child : o.children()) each(*child);
+    };
+    each(*f.find("bgClip.baseImage"));
   }
 }
 
