@@ -46,6 +46,12 @@ engine::ViewDef bareMainView(uint32_t wall, double w, double h) {
   return v;
 }
 
+ChildDef seen(ChildDef picture) {
+  picture.art.lineWidth = 0;
+  picture.art.fillAlpha = 0.6;
+  return picture;
+}
+
 std::string Look::itemName(int n) const {
   if (n > 0 && n < items.count && items.names[n] && *items.names[n]) return items.names[n];
   return "item " + std::to_string(n);
@@ -82,7 +88,7 @@ ChildDef Look::itemCalled(int n, double x, double y, std::string what, int first
 
 ChildDef Look::itemPicture(int n, double x, double y, int first, int last, std::string name) const {
   if (name.empty()) name = pickupPrefix + std::to_string(n);
-  return box(std::move(name), x, y, itemBox.w, itemBox.h, colour::picture, itemName(n), first, last);
+  return seen(box(std::move(name), x, y, itemBox.w, itemBox.h, colour::picture, itemName(n), first, last));
 }
 
 ChildDef Look::picture(std::string name, double x, double y, std::string caption, int first, int last) const {
@@ -91,7 +97,7 @@ ChildDef Look::picture(std::string name, double x, double y, std::string caption
 
 ChildDef Look::picture(std::string name, double x, double y, std::string caption, int first, int last, double w,
                        double h) const {
-  return box(std::move(name), x, y, w, h, colour::picture, std::move(caption), first, last);
+  return seen(box(std::move(name), x, y, w, h, colour::picture, std::move(caption), first, last));
 }
 
 ChildDef Look::hotspotChild(int n, double x, double y, std::string caption) const {

@@ -107,7 +107,7 @@ void cup(RoomDef& r) {
   r.props.push_back(operated);
 
   PropDef copyLink = prop("dfywtsfy_627", "StateCopy", 150, 190, kBody, looks);
-  copyLink.children.push_back(piece("object15", 0, -22, centred(120, 30, 0xDDDDDD, itemName(15)), 6, 6));
+  copyLink.children.push_back(seen(piece("object15", 0, -22, centred(120, 30, 0xDDDDDD, itemName(15)), 6, 6)));
   copyLink.children.push_back(piece("hole2", 0, kBand, centred(130, 80, 0xD9B3FF, "look into the cup"), 6, 6));
   on(copyLink, 6, {hideTaken(15), viewLink("hole2", "ph16", "s14")});
   r.props.push_back(copyLink);

@@ -27,8 +27,8 @@ std::vector<ChildDef> lyingItems(const std::vector<int>& items, double x0, doubl
   std::vector<ChildDef> out;
   for (size_t i = 0; i < items.size(); ++i) {
     const int item = items[i];
-    out.push_back(piece("object" + std::to_string(item), x0 + 140 * static_cast<double>(i), y,
-                        centred(130, 40, 0xDDDDDD, itemName(item))));
+    out.push_back(seen(piece("object" + std::to_string(item), x0 + 140 * static_cast<double>(i), y,
+                             centred(130, 40, 0xDDDDDD, itemName(item)))));
   }
   return out;
 }

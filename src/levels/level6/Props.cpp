@@ -112,7 +112,7 @@ std::vector<PropDef> containers() {
 
 std::vector<PropDef> copies() {
   PropDef box = fixture("fjhgj_1387", "PickupHolder", {"box - shut", "box - open"}, kShutOpen);
-  box.children = {boxAt("ab1", 0, kSeen, 200, 30, colour::picture, "a lock", 1, 1), look.itemChild(3, 0, kTapped, 2, 2)};
+  box.children = {seen(boxAt("ab1", 0, kSeen, 200, 30, colour::picture, "a lock", 1, 1)), look.itemChild(3, 0, kTapped, 2, 2)};
   props::holds(box, 2, {3});
 
   PropDef letter = fixture("sdfsd_1340", "PickupHolder", {"letter - sealed", "letter - open"}, kShutOpen);
