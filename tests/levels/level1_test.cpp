@@ -417,6 +417,22 @@ TEST(Level1Fan, ScrewRunsHideTheBackButtonAndNeedTheToolTappedAgain) {
   EXPECT_EQ(f.shell->pages, (std::vector<std::string>{"escapepage"}));
 }
 
+// The towel hook that says a note is on it shows the note, in the zoom views and in the lit far side.
+TEST(Level1Scenes, TheTowelHookShowsTheNoteItsCaptionNames) {
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.go("zs13");
+  for (const char* view : {"zs13", "zs5", "bg2"}) {
+    if (std::string(view) != "zs13") f.go(view);
+    f.wait(50);
+    const std::string hook = std::string(view) == "bg2" ? "bgClip.view2.thing20" : "bgClip.thing20";
+    ASSERT_NE(f.find(hook), nullptr) << view;
+    EXPECT_EQ(f.find(hook)->currentArt().caption, "towel hook - a note") << view;
+    ASSERT_NE(f.find(hook + ".note"), nullptr) << view;
+    EXPECT_TRUE(f.find(hook + ".note")->effectivelyVisible()) << view;
+  }
+}
+
 TEST(Level1Home, NoKeepsEverythingYesResetsAndGoesToTheTitle) {
   Room1 f;
   f.wait(3000);

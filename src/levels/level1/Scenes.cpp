@@ -109,7 +109,7 @@ PropDef view2() {
   p.children.push_back(place("shampooCupboard", "shampooCupboardTwin", 900, 370, 2, 2));
   p.children.push_back(place("exhaustFan", "fanPicture", 150, 490, 2, 2));
   p.children.push_back(look.picture("footMat", 630, 490, "foot mat", 2, 2));
-  p.children.push_back(place("thing20", "thing20Pic", 900, 490, 2, 2));
+  p.children.push_back(place("thing20", "thing20Pic", 400, 560, 2, 2));
   p.children.push_back(look.picture("thing32", 150, 570, "water in the tub", 2, 2, 180, 34));
   on(p, 1, {when({is("temp1")}, {hide("cigeratte")})});
   Actions lit = {hold()};
@@ -171,8 +171,9 @@ void addScenes(RoomDef& room) {
   room.props.push_back(tissueStandPicture());
   room.props.push_back(dustBinPicture());
   for (auto& t : twins()) room.props.push_back(std::move(t));
-  room.props.push_back(prop("thing20Pic", "StateCopy", 160, 50, colour::picture,
-                            {"towel hook - bare", "towel hook - a note on it"}));
+  PropDef hook = prop("thing20Pic", "StateCopy", 240, 110, colour::picture, {"towel hook - bare", "towel hook - a note"});
+  hook.children = {boxAt("note", 0, 20, 224, 56, colour::clue, "note: the towel is in the basket", 2, 2)};
+  room.props.push_back(hook);
 }
 
 }  // namespace levels::level1

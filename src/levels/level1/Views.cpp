@@ -107,7 +107,7 @@ std::vector<ViewDef> darkViews() {
   };
 }
 
-ChildDef thing20() { return place("thing20", "thing20Pic", 960, 200); }
+ChildDef thing20() { return place("thing20", "thing20Pic", 1010, 150); }
 
 }  // namespace
 
