@@ -234,6 +234,10 @@ TEST(StatesByFill, ShutAndOpenFramesDiffer) {
     int shut, open;
   };
   const Case cases[] = {
+      {"room 1", levels::level1::roomDef, "uiopvhp_1125", 1, 2},      // the shampoo cupboard's door, and its twin
+      {"room 1", levels::level1::roomDef, "uiopvhpcopy_1060", 1, 2},
+      {"room 1", levels::level1::roomDef, "hcvxvc_841", 1, 2},        // the blade cupboard
+      {"room 3", levels::level3::roomDef, "Symbol12copy2_564", 1, 4}, // the bath
       {"room 3", levels::level3::roomDef, "Symbol7copy2_585", 1, 2},  // the lower door, and its copy
       {"room 3", levels::level3::roomDef, "gregdrf_456", 1, 2},
       {"room 3", levels::level3::roomDef, "Symbol8copy2_461", 1, 2},  // the star drawer

@@ -90,6 +90,7 @@ PropDef bathtub() {
 
 PropDef scissorDrawer() {
   PropDef p = prop("zxcxbzccopy4_1109", "PickupHolder", 420, 180, colour::fixture, {"drawer - locked", "drawer - open"});
+  p.fills = {colour::fixture, colour::open};
   p.children = {look.itemChild(8, 0, 30, 2, 2)};
   holds(p, 2, {8});
   return p;
@@ -98,6 +99,7 @@ PropDef scissorDrawer() {
 PropDef bladeCupboard() {
   PropDef p = prop("hcvxvc_841", "ClosedContainer", kCabinetW, kCabinetH, colour::fixture,
                    {"blade cupboard - locked", "blade cupboard - open"});
+  p.fills = {colour::fixture, colour::open};
   p.children = {look.tapChild("puzHit2", 0, kCabinetPartY, "the lock", 1, 1), look.itemChild(11, 0, kCabinetPartY, 2, 2)};
   return closedContainer(p, {"puzHit2", "zs11", 2, 11, {}, {}});
 }
@@ -105,6 +107,7 @@ PropDef bladeCupboard() {
 PropDef firstAidBox() {
   PropDef p = prop("zcxzbcxc_852", "ClosedContainer", kCabinetW, kCabinetH, colour::fixture,
                    {"first-aid box - locked", "first-aid box - open"});
+  p.fills = {colour::fixture, colour::open};
   p.children = {look.tapChild("puzHit4", 0, kCabinetPartY, "the lock", 1, 1), look.itemChild(16, 0, kCabinetPartY, 2, 2)};
   return closedContainer(p, {"puzHit4", "zs19", 2, 16, {}, {}});
 }
@@ -131,6 +134,7 @@ PropDef shampooCupboard() {
 PropDef rightDoor() {
   PropDef p = prop("uiopvhp_1125", "ClosedContainer", 280, 200, colour::fixture,
                    {"right door - locked", "right door - open"});
+  p.fills = {colour::fixture, colour::open};
   p.children = {look.tapChild("puzHit3", 0, 40, "the lock", 1, 1), look.itemChild(14, 0, 40, 2, 2)};
   return closedContainer(p, {"puzHit3", "zs14", 2, 14, {}, {}});
 }
@@ -138,6 +142,7 @@ PropDef rightDoor() {
 PropDef leftDoor() {
   PropDef p = prop("bxcxzxc_1131", "UseTargetClip", 280, 200, colour::fixture,
                    {"left door - locked: use the key", "left door - the key turns", "left door - open"});
+  p.fills = {colour::fixture, colour::moving, colour::open};
   p.children = {look.itemChild(18, 0, 40, 3, 3)};
   on(p, 2, {later(300, {set("d15"), go(3)})});
   holds(p, 3, {18});

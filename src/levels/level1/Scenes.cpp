@@ -136,15 +136,18 @@ std::vector<PropDef> twins() {
   on(tub, 7, {when({is("dummyVar42")}, {hide("b")})});
 
   PropDef drawer = prop("zxcxbzccopy_1038", "StateCopy", 220, 90, colour::fixture, {"drawer - shut", "drawer - open"});
+  drawer.fills = {colour::fixture, colour::open};
   drawer.children = {look.picture("tweezer", 0, 22, "tweezers", 2, 2, 110, 30)};
   on(drawer, 2, {when({is("temp8")}, {hide("tweezer")})});
 
   PropDef right = prop("uiopvhpcopy_1060", "StateCopy", 120, 110, colour::fixture, {"right door - shut", "right door - open"});
+  right.fills = {colour::fixture, colour::open};
   right.children = {look.picture("shampoo", 0, 32, "shampoo", 2, 2, 100, 30)};
   on(right, 2, {when({is("temp14")}, {hide("shampoo")})});
 
   PropDef left = prop("bxcxzxccopy_1065", "StateCopy", 120, 110, colour::fixture,
                       {"left door - shut", "left door - turning", "left door - open"});
+  left.fills = {colour::fixture, colour::moving, colour::open};
   left.children = {look.picture("manicureKit", 0, 32, "manicure kit", 3, 3, 110, 30)};
   on(left, 3, {when({is("temp18")}, {hide("manicureKit")})});
 

@@ -73,6 +73,7 @@ PropDef sinkBasin() {
 PropDef pathtub() {
   PropDef p = prop("Symbol12copy2_564", "ClickStepClip", 280, 200, colour::fixture,
                    {"bath - closed", "bath - curtain open", "bath - cover loose", "bath - open"});
+  p.fills = {colour::fixture, colour::moving, colour::moving, colour::open};
   p.children = {look.tapChild("tub1", 0, 55, "open the curtain", 1, 1),
                 look.tapChild("tub2", 0, 55, "lift the cover", 2, 2),
                 look.tapChild("tub4", 0, 55, "pull the plug", 3, 3), look.itemChild(10, -62, 55, 4, 4),
