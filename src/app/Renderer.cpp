@@ -409,8 +409,12 @@ void Renderer::fillPolygon(const Points& pts) {
   if (pts.size() < 3 || colour_.a == 0 || !onOutput(boundsOf(pts))) return;
   vertices_.clear();
   indices_.clear();
-  for (const auto& p : pts) vertices_.push_back({p, colour_, {0, 0}});
-  for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+  // A path closed by a line back to its start repeats that point; the fan would end on a triangle of
+  // no area, and with it SDL's software renderer leaves clockwise shapes unfilled.
+  size_t n = pts.size();
+  while (n > 3 && pts[n - 1].x == pts[0].x && pts[n - 1].y == pts[0].y) --n;
+  for (size_t i = 0; i < n; ++i) vertices_.push_back({pts[i], colour_, {0, 0}});
+  for (int i = 1; i + 1 < static_cast<int>(n); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }

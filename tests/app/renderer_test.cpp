@@ -346,3 +346,20 @@ TEST_F(RendererTest, ACaptionBreaksOnlyBetweenWordsAndShrinksForAWordTooWide) {
     tile->removeFromParent();
   }
 }
+
+// A filled path closed by a line back to its start fills, whichever way round it runs.
+TEST_F(RendererTest, AClosedPathFillsWhicheverWayItTurns) {
+  for (bool clockwise : {true, false}) {
+    auto o = box(100, 100, 100, 80, 0xA8A8A8);
+    const double tip = clockwise ? -24 : 24;  // pointing up: tip, lower right, lower left
+    o->graphics.beginFill(0x707070);
+    o->graphics.moveTo(50, 40 + tip);
+    o->graphics.lineTo(81, 40 - tip);
+    o->graphics.lineTo(19, 40 - tip);
+    o->graphics.lineTo(50, 40 + tip);
+    o->graphics.endFill();
+    draw();
+    EXPECT_EQ(pixel(150, 140), 0x707070u) << (clockwise ? "clockwise" : "anticlockwise");
+    root->removeChild(o);
+  }
+}
