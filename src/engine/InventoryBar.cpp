@@ -1,5 +1,7 @@
 #include "engine/InventoryBar.h"
 
+#include <algorithm>
+
 #include "engine/Layout.h"
 #include "engine/Prop.h"
 
@@ -14,11 +16,23 @@ stage::Point placedHome(int k, bool paged) {
   return {x, layout::kSlotTop + row * layout::kSlotPitch};
 }
 
-// As tall as the room between the options button above, the slots and the banner allows.
-stage::Ptr button(const std::string& name, double y, uint32_t fill, const std::string& caption) {
+// A page arrow: a box with a triangle pointing up or down in it. Enabled it is the bar's own
+// colours; disabled, grey (the blocker over it is drawn so).
+struct ArrowLook {
+  uint32_t fill, arrow;
+};
+constexpr ArrowLook kEnabled{0xF0D890, 0x5A4632}, kDisabled{0xA8A8A8, 0x707070};
+
+stage::Ptr arrow(const std::string& name, double y, double h, bool up, ArrowLook look) {
   auto b = std::make_shared<stage::Clip>(name);
-  const double h = y < layout::kSlotTop ? layout::kPrevArrowH : layout::kNextArrowH;
-  b->art = stage::Art::box_(-50, -h / 2, 100, h, fill, caption);
+  b->art = stage::Art::box_(-layout::kArrowW / 2, -h / 2, layout::kArrowW, h, look.fill, "");
+  const double half = std::min(24.0, h * 0.3), tip = up ? -half : half;
+  b->graphics.beginFill(look.arrow);
+  b->graphics.moveTo(0, tip);
+  b->graphics.lineTo(half * 1.3, -tip);
+  b->graphics.lineTo(-half * 1.3, -tip);
+  b->graphics.lineTo(0, tip);
+  b->graphics.endFill();
   b->y = y;
   return b;
 }
@@ -27,10 +41,10 @@ stage::Ptr button(const std::string& name, double y, uint32_t fill, const std::s
 
 InventorySlot::InventorySlot(int k, bool paged, std::string itemFieldName)
     : stage::Clip("pos" + std::to_string(k)), number(k), itemField(std::move(itemFieldName)) {
-  const double s = paged ? layout::kSlotSize : layout::kOpenSlotSize;
+  const double w = paged ? layout::kSlotSize : layout::kOpenSlotW, h = paged ? layout::kSlotSize : layout::kOpenSlotH;
   // A dark well in the bar, so that the white glow of a selection stands out on the slot and the
   // icon alike.
-  art = stage::Art::box_(-s / 2, -s / 2, s, s, 0x3A2C20, "");
+  art = stage::Art::box_(-w / 2, -h / 2, w, h, 0x3A2C20, "");
   art.line = 0x806040;
   art.lineWidth = 2;
   const stage::Point home = placedHome(k, paged);
@@ -52,7 +66,8 @@ InventoryBar::InventoryBar(const EngineVariant& variant)
       lastPage_(variant.lastPage) {
   x = layout::kBarX;
   y = layout::kBarY;
-  art = stage::Art::box_(-55, 85, 110, 620, 0x5A4632, "");
+  const double foot = paged_ ? layout::kNextArrowY + layout::kArrowH / 2 : layout::kOpenNextArrowY + layout::kOpenArrowH / 2;
+  art = stage::Art::box_(-55, 85, 110, foot + 5 - 85, 0x5A4632, "");
   slots_.resize(count_ + 1);
   for (int k = 1; k <= count_; ++k) {
     slots_[k] = std::make_shared<InventorySlot>(k, paged_, variant.slotItemField);
@@ -60,24 +75,24 @@ InventoryBar::InventoryBar(const EngineVariant& variant)
   }
   xpos.assign(count_ + 1, 0);
   ypos.assign(count_ + 1, 0);
-  prevInv_ = button("prev_inv", layout::kPrevArrowY, 0xF0D890, "\u25B2 items");
-  nextInv_ = button("next_inv", layout::kNextArrowY, 0xF0D890, "\u25BC items");
   if (paged_) {
+    prevInv_ = arrow("prev_inv", layout::kPrevArrowY, layout::kArrowH, true, kEnabled);
+    nextInv_ = arrow("next_inv", layout::kNextArrowY, layout::kArrowH, false, kEnabled);
     addChild(prevInv_);
     addChild(nextInv_);
+  } else {
+    // Arrows without pages: pictures only, grey since they never work, with nothing to block; the
+    // room holds them beside the bar.
+    prevInv_ = arrow("prev_inv", y + layout::kOpenPrevArrowY, layout::kOpenArrowH, true, kDisabled);
+    nextInv_ = arrow("next_inv", y + layout::kOpenNextArrowY, layout::kOpenArrowH, false, kDisabled);
+    prevInv_->x = nextInv_->x = x;
   }
-  prevHit_ = button(variant.prevBlocker, layout::kPrevArrowY, 0x909090, "no more");
-  nextHit_ = button(variant.nextBlocker, layout::kNextArrowY, 0x909090, "no more");
+  prevHit_ = arrow(variant.prevBlocker, layout::kPrevArrowY, layout::kArrowH, true, kDisabled);
+  nextHit_ = arrow(variant.nextBlocker, layout::kNextArrowY, layout::kArrowH, false, kDisabled);
   addChild(prevHit_);
   addChild(nextHit_);
   prevInv_->alpha = nextInv_->alpha = 0.5;  // placed disabled, blockers shown
-  if (!paged_) {
-    // Arrows without pages: pictures only, with nothing to block; the room holds them beside the bar.
-    prevInv_->x = nextInv_->x = x;
-    prevInv_->y = y + layout::kOpenPrevArrowY;
-    nextInv_->y = y + layout::kOpenNextArrowY;
-    prevHit_->visible = nextHit_->visible = false;
-  }
+  if (!paged_) prevHit_->visible = nextHit_->visible = false;
 }
 
 Prop* InventoryBar::icon(int item) const {
