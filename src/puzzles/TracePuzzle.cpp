@@ -11,6 +11,7 @@ namespace puzzles {
 namespace {
 
 constexpr const char* kStrokeKey = "trace";
+constexpr double kReach = 80;
 
 // The glow of a completed group's end anchors.
 stage::GlowFilter endGlow() { return {0xFFFFFF, 1.0, 7, 7, 5, 5}; }
@@ -37,6 +38,10 @@ TracePuzzle::TracePuzzle(engine::PuzzleDef def) : stage::Clip(def.className, 1),
     for (int k = param("group" + std::to_string(g) + ".first"); k >= 1 && k <= param("group" + std::to_string(g) + ".last"); ++k) {
       const std::string n = "a" + std::to_string(k);
       anchors_[k] = dot(n, param(n + ".x"), param(n + ".y"), 40, 0xF0D890, "");  // a dot, read by its place
+      // A finger's reach around the dot: unseen, it takes the press for the anchor.
+      auto reach = dot("reach", 0, 0, kReach, 0xF0D890, "");
+      reach->alpha = 0;
+      anchors_[k]->addChild(reach);
       addChild(anchors_[k]);
     }
   for (const auto& [key, value] : def_.params) {

@@ -141,7 +141,13 @@ std::vector<Placed> pages(const Settings& settings, const Hooks& hooks) {
       {"options", 5, 5, [] { return button("options", 1215, 45, 120, 80, "options"); }},
       {"ophide", 5, 5,
        [] {
-         auto cover = blocker("ophide", 1215, 45, 120, 80, "options - not now", colour::kCover, 1.0);
+         // Wider than the button, so that its words read on one line (light on its grey): it lies over
+         // the room only while a panel blocks the room anyway.
+         auto cover = blocker("ophide", 1188, 45, 184, 80, "options - not now", colour::kCover, 1.0);
+         auto look = cover->currentArt();
+         look.captionColor = colour::kText;
+         look.captionSize = 20;
+         cover->setFrameArt(1, look);
          cover->visible = false;
          return cover;
        }},

@@ -22,7 +22,8 @@ struct TextLayout {
   std::string joined() const;  // the lines, '\n' between them
 };
 
-// Lines break at '\n' and, when `wrap` is above 0, between words only, each line as full as the
+// Lines break at '\n' and, when `wrap` is above 0, between words only (at blanks; a no-break
+// space, U+00A0, joins two words into one), each line as full as the
 // wrap width allows. A word wider than the wrap width, or more lines than `room` is tall (0: no
 // bound), make the whole text smaller, down to `least` in whole pixels; below that a word stands
 // on a line of its own, wider than the wrap, and the lines run out of the room.

@@ -77,8 +77,8 @@ inline stage::Rect seenArea(const stage::DisplayObject& o, stage::Rect screen) {
 
 // The rules, one bit each, so that a check can be narrowed to some of them.
 enum Rule : unsigned {
-  kCaptionSize = 1, kCaptionCovered = 2, kPlayersWords = 4, kTargetSize = 8,
-  kAllRules = kCaptionSize | kCaptionCovered | kPlayersWords | kTargetSize
+  kCaptionSize = 1, kCaptionCovered = 2, kPlayersWords = 4, kTargetSize = 8, kWordsFit = 16, kClearOfOverlays = 32,
+  kAllRules = kCaptionSize | kCaptionCovered | kPlayersWords | kTargetSize | kWordsFit | kClearOfOverlays
 };
 
 struct ReadableOptions {
@@ -87,7 +87,12 @@ struct ReadableOptions {
   // Children of the checked object left out (the parts of a room shown on their own).
   std::function<bool(const stage::DisplayObject&)> skip = [](const stage::DisplayObject&) { return false; };
   std::set<std::string> sizeGiven;  // paths of tap targets whose size is not ours to choose
+  // What the device draws over the checked tree, by name: nothing drawn or tapped may lie under it.
+  std::vector<std::pair<std::string, stage::Rect>> overlays;
 };
+
+// The ad banner over the foot of the playing page, 728 x 90 at the bottom centre.
+inline std::pair<std::string, stage::Rect> banner() { return {"the banner", {276, 710, 728, 90}}; }
 
 // One clause per fault below `under` as it shows now, "" when all reads well.
 inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions& options = {}) {
@@ -116,6 +121,8 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
       if (rule(kCaptionSize) && (caption->asked < least - 1e-9 || caption->size < kSubLabelPx - 1e-9))
         faults += o->path() + " \"" + caption->text + "\" is " + std::to_string(int(std::min(caption->asked, caption->size))) +
                   " px; ";
+      if (rule(kWordsFit) && !caption->tooWide.empty())
+        faults += o->path() + " \"" + caption->text + "\": \"" + caption->tooWide + "\" runs out of its box; ";
       if (rule(kCaptionSize) && faint(*o)) faults += o->path() + " \"" + caption->text + "\" is faint on its fill; ";
       if (rule(kPlayersWords) && internalWords(caption->text))
         faults += o->path() + " \"" + caption->text + "\" is not in a player's words; ";
@@ -130,6 +137,16 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
           break;
         }
       }
+    }
+    if (rule(kClearOfOverlays) && shown[i].painted) {
+      const stage::Rect area = o->handCursor ? o->stageBounds() : paintedArea(*o);
+      for (const auto& [name, cover] : options.overlays)
+        // An outline drawn on the cover's edge is half under it; a ground the cover lies on is not.
+        if (!area.empty() && area.intersects({cover.x - 1, cover.y - 1, cover.w + 2, cover.h + 2}) &&
+            !encloses(area, options.screen) && !encloses(area, cover)) {
+          faults += o->path() + " lies under " + name + "; ";
+          break;
+        }
     }
     if (rule(kTargetSize) && o->handCursor && !options.sizeGiven.count(o->path()) &&
         o->stageBounds().intersects(seen)) {

@@ -95,6 +95,25 @@ TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
        [](stage::DisplayObject& v) { v.addChild(boxed("given", 0, 0, 60, 90, ""))->handCursor = true; }, ""},
       {"a hidden small caption",
        [](stage::DisplayObject& v) { v.addChild(boxed("shelf", 0, 0, 300, 100, "shelf", 10))->visible = false; }, ""},
+      // Measured in the renderer's font: "screwdriver" runs 117 px at 20, 94 at 16.
+      {"a word a little too wide draws smaller and still reads",
+       [](stage::DisplayObject& v) { v.addChild(boxed("icon", 0, 0, 110, 90, "screwdriver")); }, ""},
+      {"a word too wide even at 16 px runs out of its box",
+       [](stage::DisplayObject& v) { v.addChild(boxed("icon", 0, 0, 84, 84, "screwdriver")); },
+       "v.icon \"screwdriver\": \"screwdriver\" runs out of its box; "},
+      {"lines more than its box holds draw smaller, down to 16 px",
+       [](stage::DisplayObject& v) { v.addChild(boxed("icon", 0, 0, 90, 40, "the plunger's shadow")); }, ""},
+      {"a caption that draws under 16 px once fitted",
+       [](stage::DisplayObject& v) {
+         v.scaleY = 0.9;  // 20 px asked, scaled to 18, shrunk by a word to 16 locally: 14.4 drawn
+         v.addChild(boxed("icon", 0, 0, 90, 90, "cigarettes"));
+       },
+       "v.icon \"cigarettes\" is 14 px; "},
+      {"a place reaching under the banner",
+       [](stage::DisplayObject& v) { v.addChild(boxed("box", 300, 600, 160, 110, "box - shut")); },
+       "v.box lies under the banner; "},
+      {"a place clear of the banner",
+       [](stage::DisplayObject& v) { v.addChild(boxed("box", 300, 590, 160, 110, "box - shut")); }, ""},
   };
   for (const Case& c : cases) {
     stage::DisplayObject root;
@@ -102,6 +121,7 @@ TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
     c.build(*v);
     leveltest::ReadableOptions options;
     options.sizeGiven = {"v.given"};
+    options.overlays = {leveltest::banner()};
     EXPECT_EQ(leveltest::unreadable(*v, options), c.fault) << c.what;
   }
 }

@@ -3,6 +3,7 @@
 #include "levels/Readable.h"
 #include "shell/FakeRoom.h"
 #include "shell/ShellFixture.h"
+#include "stage/Caption.h"
 
 // The shell's pages as a player on a phone reads them: every page, the options panel and the
 // back key's dialog, centred on the page above the banner.
@@ -13,6 +14,8 @@ struct ReadablePages : ShellFixture {
   // The page below its covers; the options panel and the dialog are read on their own.
   std::string page() {
     leveltest::ReadableOptions options;
+    options.screen = {0, 0, 1280, 710};  // the page, above the banner
+    options.overlays = {leveltest::banner()};
     options.skip = [](const stage::DisplayObject& c) {
       return c.name == "stopPanel" || c.name == "optionsPanel" || c.name == "gamesClose_mc" || c.name == "cont_mc";
     };
@@ -53,6 +56,11 @@ TEST_F(ReadablePages, OptionsPanelAndDialogShowCentredAndReadable) {
   shell->levelSelected("levl2");
   stage.advance(120);
   EXPECT_EQ(page(), "") << "playing";
+  // While a room's panel is open its cover stands over the options button.
+  stage.find("ophide")->visible = true;
+  EXPECT_EQ(part("ophide"), "");
+  EXPECT_EQ(stage::captionOf(*stage.find("ophide"))->lines, std::vector<std::string>{"options - not now"});
+  stage.find("ophide")->visible = false;
   openOptions();
   EXPECT_EQ(part("optionsPanel"), "");
   expectCentred("optionsPanel");

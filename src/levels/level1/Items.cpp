@@ -7,10 +7,11 @@ namespace levels::level1 {
 
 namespace {
 
-constexpr double kIconSize = 70;
+// As tall as a finger, as wide as its slot allows, so that "manicure kit" reads on two lines.
+constexpr double kIconW = 96, kIconH = 80;
 
 PropDef icon(int item, std::vector<std::string> looks) {
-  return props::prop("inObj" + std::to_string(item), "StateCopy", kIconSize, kIconSize, colour::icon, std::move(looks));
+  return props::prop("inObj" + std::to_string(item), "StateCopy", kIconW, kIconH, colour::icon, std::move(looks));
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void addItems(RoomDef& room) {
   for (int id = 1; id <= room.itemCount; ++id) {
     ItemDef item;
     item.id = id;
-    item.art = centred(kIconSize, kIconSize, colour::icon, look.itemName(id));
+    item.art = centred(kIconW, kIconH, colour::icon, look.itemName(id));
     auto it = framed.find(id);
     if (it != framed.end()) {
       item.iconClass = "inObj" + std::to_string(id);

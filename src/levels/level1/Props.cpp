@@ -37,7 +37,7 @@ PropDef dustbin() {
   PropDef p = prop("cxbzcbzxvczccopy_1084", "UseTargetClip", 300, 200, colour::fixture,
                    {"dustbin - empty", "dustbin - waste in", "dustbin - cigarette going in", "dustbin - cigarette in",
                     "dustbin - one tissue in", "dustbin - last tissue in", "dustbin - closed"});
-  p.children = {boxAt("tissueHit", 0, 55, 170, 40, colour::target, "tissue slot", 2, 7)};
+  p.children = {boxAt("tissueHit", 0, 55, 170, 80, colour::target, "tissue slot", 2, 7)};
   on(p, 2, {when({isnt("dummyVar2")}, {set("dummyVar2"), useTargetAt("tissueHit")}), clearSlotGlows()});
   on(p, 3, {step(4, 400)});
   on(p, 4, {when({is("d2")}, {useTargetAt("tissueHit")}), clearSlotGlows()});

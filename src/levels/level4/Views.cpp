@@ -59,11 +59,12 @@ ViewDef mainView() {
                           "the basket",   "the bath",           "the washbasin", "the far wall"};
   for (int n = 1; n <= 12; ++n)
     v.children.push_back(look.hotspotChild(n, 100 + 190 * ((n - 1) % 6), n <= 6 ? 85 : 170, places[n - 1]));
+  // Two rows of places between the hotspots and the banner, clear of both.
   for (ChildDef c :
-       {place("flush", "cdsfsf_263", 95, 340), place("cupboard", "cupboardRoom", 380, 340),
-        place("cupboard1", "cupboard1Room", 675, 340), place("sink", "Symbol10copy2_413", 875, 340),
-        place("pathtub", "Symbol11copy3_424", 1060, 340), place("dust", "dfgdegt546_426", 95, 590),
-        place("boxes", "boxesView", 465, 590), look.picture("object1", 820, 530, "teddy bear on the chair"),
+       {place("flush", "cdsfsf_263", 95, 337), place("cupboard", "cupboardRoom", 380, 337),
+        place("cupboard1", "cupboard1Room", 675, 337), place("sink", "Symbol10copy2_413", 875, 337),
+        place("pathtub", "Symbol11copy3_424", 1060, 337), place("dust", "dfgdegt546_426", 95, 583),
+        place("boxes", "boxesView", 465, 583), look.picture("object1", 820, 530, "teddy bear on the chair"),
         look.picture("object6", 820, 640, "toolbox in the basket"), place("soap", "vdfgdfgd_425", 1010, 530),
         place("towel", "fghrh6u_289", 1010, 640)})
     v.children.push_back(c);

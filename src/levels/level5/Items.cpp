@@ -8,7 +8,8 @@ namespace levels::level5 {
 
 namespace {
 
-constexpr double kIconW = 84, kIconH = 84;
+// Wider than a slot, so that "screwdriver" reads whole.
+constexpr double kIconW = 104, kIconH = 84;
 
 std::string itemName(int item) { return look.itemName(item); }
 
