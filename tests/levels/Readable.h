@@ -139,7 +139,8 @@ inline std::string unreadable(stage::DisplayObject& under, const ReadableOptions
       }
     }
     if (rule(kClearOfOverlays) && shown[i].painted) {
-      const stage::Rect area = o->handCursor ? o->stageBounds() : paintedArea(*o);
+      const stage::Rect raw = o->handCursor ? o->stageBounds() : paintedArea(*o);
+      const stage::Rect area = seenArea(*o, raw);  // what of it a clip lets draw
       for (const auto& [name, cover] : options.overlays)
         // An outline drawn on the cover's edge is half under it; a ground the cover lies on is not.
         if (!area.empty() && area.intersects({cover.x - 1, cover.y - 1, cover.w + 2, cover.h + 2}) &&

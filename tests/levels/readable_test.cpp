@@ -112,6 +112,12 @@ TEST(ReadableCheck, FindsSmallCaptionsCoveredCaptionsAndSmallTargets) {
       {"a place reaching under the banner",
        [](stage::DisplayObject& v) { v.addChild(boxed("box", 300, 600, 160, 110, "box - shut")); },
        "v.box lies under the banner; "},
+      {"a place whose clip keeps it clear of the banner",
+       [](stage::DisplayObject& v) {
+         v.clipRect = stage::Rect{0, 0, 1150, 700};
+         v.addChild(boxed("box", 300, 600, 160, 110, "box - shut"));
+       },
+       ""},
       {"a place clear of the banner",
        [](stage::DisplayObject& v) { v.addChild(boxed("box", 300, 590, 160, 110, "box - shut")); }, ""},
   };

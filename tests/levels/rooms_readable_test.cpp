@@ -33,9 +33,9 @@ struct RoomCase {
   unsigned rules = kAllRules;       // the rules it keeps
 };
 
-// Rooms 8 and 9 have captions under 16 px and pieces under a finger's size in their Panorama's
-// zooms, and their pictures run under the banner: they keep the other rules meanwhile.
-constexpr unsigned kPanoramaPending = kAllRules & ~(kCaptionSize | kTargetSize | kClearOfOverlays);
+// Room 9's dials in two of its Panorama's zooms are still under a finger's size (70 and 44 px
+// across): it keeps the other rules meanwhile.
+constexpr unsigned kPanoramaPending = kAllRules & ~kTargetSize;
 
 const std::vector<RoomCase>& rooms() {
   static const std::vector<RoomCase> all = {
@@ -46,7 +46,7 @@ const std::vector<RoomCase>& rooms() {
       {"room 5", levels::level5::roomDef, {}, true},
       {"room 6", levels::level6::roomDef, {}, true},
       {"room 7", levels::level7::roomDef, {}, true},
-      {"room 8", levels::level8::roomDef, {}, true, kPanoramaPending},
+      {"room 8", levels::level8::roomDef, {}, true},
       {"room 9", levels::level9::roomDef, {}, true, kPanoramaPending},
       {"room 10", leveltest::packaged<10>, {}, true},
       {"room 11", leveltest::packaged<11>, {}, true},
