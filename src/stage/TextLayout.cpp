@@ -61,6 +61,8 @@ std::vector<std::string> fill(const std::string& text, double size, double wrap,
   return lines;
 }
 
+bool lonely(const std::vector<std::string>& lines) { return lines.size() > 1 && lines.back().size() <= 2; }
+
 }  // namespace
 
 double textWidth(std::string_view line, double size) {
@@ -94,6 +96,17 @@ TextLayout layoutText(const std::string& text, double size, double wrap, double 
   while (room > 0 && tall() > room && out.size - 1 >= least) {
     out.size = std::floor(out.size - 1);
     out.lines = fill(text, out.size, wrap, out.tooWide, widest);
+  }
+  // A number or a letter left alone on the last line ("symbol" / "2") reads as apart from its word:
+  // smaller, if that takes it back.
+  const bool oneParagraph = text.find('\n') == std::string::npos;
+  for (double smaller = out.size - 1; oneParagraph && wrap > 0 && lonely(out.lines) && smaller >= least; --smaller) {
+    std::string tooWide;
+    std::vector<std::string> lines = fill(text, smaller, wrap, tooWide, widest);
+    if (lonely(lines) && lines.size() >= out.lines.size()) continue;
+    out.size = smaller;
+    out.lines = std::move(lines);
+    out.tooWide = std::move(tooWide);
   }
   for (const std::string& line : out.lines) out.width = std::max(out.width, textWidth(line, out.size));
   out.height = tall();

@@ -22,11 +22,11 @@ struct TextLayout {
   std::string joined() const;  // the lines, '\n' between them
 };
 
-// Lines break at '\n' and, when `wrap` is above 0, between words only (at blanks; a no-break
-// space, U+00A0, joins two words into one), each line as full as the
-// wrap width allows. A word wider than the wrap width, or more lines than `room` is tall (0: no
-// bound), make the whole text smaller, down to `least` in whole pixels; below that a word stands
-// on a line of its own, wider than the wrap, and the lines run out of the room.
+// Lines break at '\n' and, when `wrap` is above 0, between words only (at blanks), each line as
+// full as the wrap width allows. A word wider than the wrap width, more lines than `room` is tall
+// (0: no bound), or a number left alone on the last line make the whole text smaller, down to
+// `least` in whole pixels; below that a word stands on a line of its own, wider than the wrap,
+// and the lines run out of the room.
 TextLayout layoutText(const std::string& text, double size, double wrap, double least, double room = 0);
 
 }  // namespace stage

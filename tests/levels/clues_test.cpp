@@ -178,7 +178,7 @@ Rule inOrderFound(std::string pattern, size_t count) {
     for (const stage::Caption& clue : shown) {
       if (!std::regex_search(clue.text, m, symbol)) continue;
       const stage::Caption* nearest = nullptr;
-      double best = 1e9;
+      double best = 320;  // its order number stands beside or below it, never across the screen
       for (const stage::Caption& o : shown) {
         const double dx = o.area.centre().x - clue.area.centre().x, dy = o.area.centre().y - clue.area.centre().y;
         if (&o != &clue && std::regex_match(o.text, order) && dy > -5 && std::hypot(dx, dy) < best)

@@ -36,6 +36,9 @@ TEST(TextLayout, WrapsBetweenWordsAndShrinksForAWordTooWide) {
       {"two lines in the room of one shrink onto one", "4 paws", 20, textWidth("4 paws", 19), 16, {"4 paws"}, 19, "",
        32},
       {"lines that fit the room stay as they are", "4 paws", 20, 60, 16, {"4", "paws"}, 20, "", 50},
+      {"a number alone on the last line goes back to its word", "photo - symbol 2", 20, 78, 16,
+       {"photo -", "symbol 2"}, 17, ""},
+      {"a number that stays alone keeps the size asked", "a 2", 20, 14, 16, {"a", "2"}, 20, ""},
       {"too many lines for the room stop at the least size", "a drawer under the tiles, shut", 20, 60, 16,
        {"a", "drawer", "under", "the", "tiles,", "shut"}, 16, "", 40},
   };

@@ -22,8 +22,6 @@ PropDef icon(int item, int frames, std::map<int, std::string> looks) {
                      captions);
 }
 
-// The clue icons: a no-break space keeps the symbol's number with its word, clear of the order
-// number in the icon's corner.
 PropDef withText(PropDef p, const std::string& field) {
   p.children.push_back(textField(field, 24, 26));
   return p;
@@ -50,10 +48,10 @@ void addItems(RoomDef& room) {
   addItemIcons(room, {kIconW, kIconH}, iconClasses, [](int id) { return look.itemName(id); });
 
   room.props.push_back(icon(2, 11, {{2, "tapped"}, {7, "unsealed"}, {11, "empty"}}));
-  room.props.push_back(withText(icon(5, 2, {{2, "symbol\u00A01"}}), "txt_mc1"));
+  room.props.push_back(withText(icon(5, 2, {{2, "symbol 1"}}), "txt_mc1"));
   room.props.push_back(icon6());
   room.props.push_back(icon6Glove());
-  room.props.push_back(withText(icon(7, 2, {{2, "symbol\u00A03"}}), "txt_mc2"));
+  room.props.push_back(withText(icon(7, 2, {{2, "symbol 3"}}), "txt_mc2"));
   room.props.push_back(icon(8, 2, {{2, "turned"}}));
   room.props.push_back(icon(9, 6, {{2, "unfolded"}, {3, "loose"}, {6, "shaken"}}));
   room.props.push_back(icon(14, 5, {{2, "open"}, {5, "filled"}}));

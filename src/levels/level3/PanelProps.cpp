@@ -111,7 +111,7 @@ PropDef clue(const std::string& className, const std::string& child, const std::
 // Item 4's icon records clue 2 when item 4 is collected.
 PropDef icon4() {
   PropDef p = prop("fueiwfe_503", "OrderClue", 84, 84, colour::icon,
-                   {"photo", "photo - symbol\u00A02"});
+                   {"photo", "photo - symbol 2"});
   p.children = {textField("txt_mc3", 24, 26)};
   on(p, 2, {recordClue("pusharr", 2, "txt_mc3")});
   return p;
