@@ -265,7 +265,8 @@ const std::vector<Lock>& locks() {
       {"room 1 first aid", levels::level1::roomDef, showing("zs16"), numbersAfter("in the steam:", 3),
        flagsThen({"dummyVar8"}, "zs19"), "bgClip.firstAidObj", "d13"},
 
-      // Room 2: the shirt's colours, the roll paper's numbers, the soaps' stamps in the order made.
+      // Room 2: the shirt's colours, the roll paper's numbers, the tubes' and the soaps' stamps in
+      // the order made.
       {"room 2 colour lock", levels::level2::roomDef,
        [](Play& p) {
          openPanel(p, "inventory.obj", 8);
@@ -301,6 +302,20 @@ const std::vector<Lock>& locks() {
          p.show("s18");
        },
        "bgClip.arrow.z", "openmachine"},
+      {"room 2 number lock", levels::level2::roomDef,
+       [](Play& p) {
+         for (int item : {6, 7, 11, 13}) p.room->addfun(item);
+         struct Tube { int item, panel; const char* name; int target; };
+         for (Tube t : {Tube{11, 7, "rose", 4}, Tube{6, 6, "blue", 2}, Tube{7, 5, "green", 3}}) {
+           const std::string panel = "bgClip.panel" + std::to_string(t.panel) + "_mc";
+           openPanel(p, "inventory.obj", t.item);
+           p.ok("bgClip.inventory.obj13");
+           p.ok(panel + "." + t.name + "." + t.name + "1.hitobj" + std::to_string(t.target));
+           p.wait(1000);
+           closePanel(p, panel + ".close" + std::to_string(t.panel));
+         }
+       },
+       inOrderFound("^\u2605(\\d)$", 3), showing("s11"), "bgClip.puz.z", "openpaste"},
       {"room 2 soap lock", levels::level2::roomDef,
        [](Play& p) {
          for (int item : {17, 1, 2, 3}) p.room->addfun(item);

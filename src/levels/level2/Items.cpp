@@ -35,6 +35,9 @@ int soapNumber(int soap) { return soap == 18 ? 2 : soap == 19 ? 3 : 1; }
 std::string soapStamp(int soap) { return "\u2605" + std::to_string(soapNumber(soap)); }
 uint32_t soapFill(int soap) { return soap == 18 ? 0xF4A6C8 : soap == 19 ? 0xFFF07A : 0xB8F0C8; }
 
+int tubeNumber(int leg) { return leg == 1 ? 3 : leg == 2 ? 1 : 2; }
+std::string tubeStamp(int leg) { return "\u2605" + std::to_string(tubeNumber(leg)); }
+
 void addItems(RoomDef& r) {
   for (int n = 1; n <= 23; ++n) {
     ItemDef item;
@@ -73,7 +76,7 @@ void addItems(RoomDef& r) {
 
   // Tubes: a child that follows how many tubes are done, with this tube's order number.
   // A count of the tubes done.
-  PropDef marks = props::prop("tubeMarks", "StateCopy", 44, 22, 0xFFFFFF, {});
+  PropDef marks = props::prop("tubeMarks", "StateCopy", 32, 22, 0xFFFFFF, {});
   marks.frameCount = 12;
   marks.captions.assign(12, "");
   marks.captions[0] = "0/3";
@@ -83,16 +86,23 @@ void addItems(RoomDef& r) {
   marks.art.caption = marks.captions[0];
   marks.art.captionSize = 16;
   r.props.push_back(marks);
+  // The stamp a tube's paste leaves: blank until then, frame 1 + n after the n-th run.
+  PropDef stamp = props::prop("tubeStamp", "", 26, 22, kIconFill, {"", tubeStamp(1), tubeStamp(2), tubeStamp(3)});
+  stamp.frameCount = 4;
+  stamp.fills = {kIconFill, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  stamp.art.captionSize = 14;
+  r.props.push_back(stamp);
   struct Tube { int item; const char* child; const char* field; };
   for (Tube t : {Tube{6, "blue", "txt_mc1"}, Tube{7, "green", "txt_mc2"}, Tube{11, "rose", "txt_mc"}}) {
     PropDef childClass = marks;
     childClass.className = std::string("tubeMarks_") + t.child;
-    ChildDef number = textField(t.field, 38, 0, "");  // this tube's order number, right of the count
-    number.art = centred(30, 22, 0xFFFFFF, "");
+    ChildDef number = textField(t.field, 29, 0, "");  // this tube's order number, right of the count
+    number.art = centred(22, 22, 0xFFFFFF, "");
     childClass.children.push_back(number);
     r.props.push_back(childClass);
     PropDef icon = stateIcon("icon" + std::to_string(t.item), t.item, {""});
-    icon.children.push_back(place(t.child, childClass.className, -16, 26));
+    icon.children.push_back(place(t.child, childClass.className, -23, 26));
+    icon.children.push_back(place("stamp", "tubeStamp", 26, 26));
     iconClass(t.item, icon);
   }
 

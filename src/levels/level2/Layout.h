@@ -18,6 +18,11 @@ int soapNumber(int soap);
 std::string soapStamp(int soap);  // "\u26052"
 uint32_t soapFill(int soap);
 
+// The tubes (items 6, 7 and 11) show a number once pasted, set by the paste's run rather than the
+// tube: the n-th tube pasted shows tubeNumber(n), stamped as the soaps are.
+int tubeNumber(int leg);  // leg 1..3
+std::string tubeStamp(int leg);
+
 namespace colour {
 constexpr uint32_t pickup = 0xFFE08A;
 constexpr uint32_t button = 0x9ED8FF;

@@ -277,17 +277,18 @@ void panelProps(RoomDef& r) {
     std::vector<std::string> looks(12);
     looks[0] = what + ", capped: use the paste";
     for (int f = 2; f <= 12; ++f) looks[f - 1] = what + ", pasting " + std::to_string(f);
-    looks[3] = what + " — shows 3";
-    looks[7] = what + " — shows 1";
-    looks[11] = what + " — shows 2";
+    struct Leg { int first, last; const char* flag; };
+    const Leg legs[] = {{2, 4, "symbolc1"}, {5, 8, "symbolc2"}, {9, 12, "symbolc3"}};
+    for (int k = 1; k <= 3; ++k) looks[legs[k - 1].last - 1] = what + " — shows " + tubeStamp(k);
     PropDef p = prop(t.className, "OrderClue", 320, 220, 0xFFFFFF, looks);
     p.children.push_back(targetAt(t.target, what, 0, 70, 200, 80, 1, 1));
     on(p, 1, {useTarget(t.target)});
     const std::string field = "@inventory.obj" + std::to_string(t.item) + "." + t.colour + "." + t.field;
-    struct Leg { int first, last, clue; const char* flag; };
-    for (Leg leg : {Leg{2, 4, 3, "symbolc1"}, Leg{5, 8, 1, "symbolc2"}, Leg{9, 12, 2, "symbolc3"}}) {
+    const std::string stamp = "@inventory.obj" + std::to_string(t.item) + ".stamp";
+    for (int k = 1; k <= 3; ++k) {
+      const Leg& leg = legs[k - 1];
       timedRun(p, leg.first, leg.last);
-      on(p, leg.last, {recordClue("pusharr", leg.clue, field),
+      on(p, leg.last, {recordClue("pusharr", tubeNumber(k), field), goTo(stamp, k + 1),
                        when({is("use3"), is("use4"), is("use5")}, {hideIcon(13)}, {showIcon(13)}), blockerOff(),
                        set(leg.flag)});
     }
