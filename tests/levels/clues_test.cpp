@@ -408,14 +408,30 @@ const std::vector<Lock>& locks() {
        },
        "bgClip.panel6_mc.toolbox.puz.puy.s", "openpuz", Lock::kPresses},
 
-      // Room 5: stars and soaps in the order found, the leaflet's wheels, the water's
-      // numbers, the card's arrows, the bucket's note.
+      // Room 5: the creams on the brushes, stars and soaps in the order found, the leaflet's
+      // wheels, the water's numbers, the card's arrows, the bucket's note.
       {"room 5 aid box", levels::level5::roomDef,
        [](Play& p) {
          for (int item : {11, 9, 10}) p.room->addfun(item);  // the sun, the star, the moon
          p.show("bg1");  // where they lay, gone
        },
        inOrderFound("^(star|moon|sun)\\b", 3), showing("s17"), "bgClip.puzz.z", "openbondage"},
+      {"room 5 bottle lock", levels::level5::roomDef,
+       [](Play& p) {
+         struct Brush { int item, cream; const char* name; const char* tap; };
+         for (Brush b : {Brush{1, 6, "blueb", "gcream"}, Brush{2, 5, "yellowb", "rcream"},
+                         Brush{3, 4, "blackb", "bccream"}}) {  // green, pink, blue: clues 1, 3, 2
+           const std::string panel = "bgClip.panel" + std::to_string(b.item) + "_mc";
+           p.room->addfun(b.cream);
+           openPanel(p, "inventory.obj", b.item);
+           p.ok("bgClip.inventory.obj" + std::to_string(b.cream));
+           p.ok(panel + "." + b.name + ".hitobj" + std::to_string(b.item));
+           p.wait(1000);
+           p.ok(panel + "." + b.name + "." + b.tap);
+           closePanel(p, panel + ".close" + std::to_string(b.item));
+         }
+       },
+       inOrderFound("brush\n(green|blue|pink)$", 3), showing("s8"), "bgClip.puz.z", "opensymbol"},
       {"room 5 soap lock", levels::level5::roomDef,
        [](Play& p) {
          struct Soap { int item, panel; const char* name; };

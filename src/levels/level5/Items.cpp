@@ -33,12 +33,18 @@ PropDef withText(PropDef p, const std::string& field) {
 }
 
 // A brush's icon follows its leg: cream on (5, 10, 15) and clue found (6, 11, 16), when its
-// order number shows too.
+// order number shows too; from the cream on, it names the cream's colour, which the bottle lock's
+// dials ask for ("green" for "green cream").
 PropDef brushIcon(int item) {
-  return withText(icon("icon" + std::to_string(item), item, 16,
-                       {{5, colour::moving}, {6, colour::open}, {10, colour::moving}, {11, colour::open},
-                        {15, colour::moving}, {16, colour::open}}),
-                  "txt_mc" + std::to_string(item));
+  PropDef p = icon("icon" + std::to_string(item), item, 16,
+                   {{5, colour::moving}, {6, colour::open}, {10, colour::moving}, {11, colour::open},
+                    {15, colour::moving}, {16, colour::open}});
+  for (const BrushLeg& leg : brushLegs(item)) {
+    const std::string cream = itemName(leg.cream);
+    for (int f : {leg.start + 3, leg.start + 4})
+      p.captions[f - 1] = itemName(item) + "\n" + cream.substr(0, cream.find(' '));
+  }
+  return withText(p, "txt_mc" + std::to_string(item));
 }
 
 // Items 9, 10 and 11 are clues 1, 2 and 3 of their record: frame 2 records it.

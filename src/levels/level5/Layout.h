@@ -4,6 +4,8 @@
 // area's bottom-left corner.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "levels/common/Tables.h"
 
@@ -34,6 +36,16 @@ constexpr common::Look look = common::Look{}
                                   .withHotspot({182, 80})
                                   .withShortcut({260, 80})
                                   .withItemNames(kItemNames);
+
+// A brush's legs: the cream (item 4, 5 or 6) that starts the leg at frame `start` and the clue it
+// records. The brush's panel runs them; its bar icon names the cream that went on.
+struct BrushLeg {
+  int start;  // 2, 7 or 12
+  int cream;
+  std::string child, flag;
+  int clue;
+};
+const std::vector<BrushLeg>& brushLegs(int brush);  // brush 1, 2 or 3
 
 // Each frame's fill, by runs: {fill, frames} pairs in frame order.
 inline std::vector<uint32_t> fillRuns(std::initializer_list<std::pair<uint32_t, int>> runs) {

@@ -10,21 +10,14 @@ namespace {
 
 const std::map<int, std::string> kCream = {{4, "blue cream"}, {5, "pink cream"}, {6, "green cream"}};
 
-struct Leg {
-  int start;  // 2, 7 or 12
-  int cream;  // the item that starts it
-  std::string child, flag;
-  int clue;
-};
-
 // A brush takes one cream; its leg paints for three steps, then the cream is tapped and the
 // clue recorded, its order number written on the brush's icon.
 PropDef brush(const std::string& className, const std::string& colourName, int target, int item,
-              const std::vector<Leg>& legs) {
+              const std::vector<BrushLeg>& legs) {
   const std::string name = colourName + " brush";
   std::vector<std::string> captions(16, name);
   captions[0] = name + " - dry: use a cream on it";
-  for (const Leg& leg : legs) {
+  for (const BrushLeg& leg : legs) {
     const std::string cream = kCream.at(leg.cream);
     for (int f = leg.start; f < leg.start + 3; ++f) captions[f - 1] = name + " - painting " + cream;
     captions[leg.start + 2] = name + " - " + cream + " on";
@@ -34,7 +27,7 @@ PropDef brush(const std::string& className, const std::string& colourName, int t
   p.children = {look.targetChild(target, 0, 100, "use a cream on the brush", 1, 1)};
   on(p, 1, {useTarget(target)});
   const std::string field = "@inventory.obj" + std::to_string(item) + ".txt_mc" + std::to_string(item);
-  for (const Leg& leg : legs) {
+  for (const BrushLeg& leg : legs) {
     const int tap = leg.start + 3;
     p.children.push_back(look.tapChild(leg.child, 0, 100, "tap the " + kCream.at(leg.cream), tap, tap));
     timedRun(p, leg.start, tap);
@@ -90,14 +83,20 @@ PropDef tapThenTake(const std::string& className, const std::string& name, const
 
 }  // namespace
 
+const std::vector<BrushLeg>& brushLegs(int brush) {
+  static const std::vector<BrushLeg> legs[] = {
+      {{2, 6, "gcream", "ph1", 1}, {7, 4, "bcream1", "ph14", 2}, {12, 5, "pcream1", "ph15", 3}},
+      {{2, 4, "bcream", "ph2", 2}, {7, 5, "rcream", "ph16", 3}, {12, 6, "grcream", "ph17", 1}},
+      {{2, 5, "pcream", "ph3", 3}, {7, 4, "bccream", "ph18", 2}, {12, 6, "gr1cream", "ph19", 1}},
+  };
+  return legs[brush - 1];
+}
+
 void addPanelProps(RoomDef& room) {
   const std::vector<PropDef> list = {
-      brush("dfert546_203", "blue", 1, 1,
-            {{2, 6, "gcream", "ph1", 1}, {7, 4, "bcream1", "ph14", 2}, {12, 5, "pcream1", "ph15", 3}}),
-      brush("csvfre5_210", "yellow", 2, 2,
-            {{2, 4, "bcream", "ph2", 2}, {7, 5, "rcream", "ph16", 3}, {12, 6, "grcream", "ph17", 1}}),
-      brush("cvet5_166", "black", 3, 3,
-            {{2, 5, "pcream", "ph3", 3}, {7, 4, "bccream", "ph18", 2}, {12, 6, "gr1cream", "ph19", 1}}),
+      brush("dfert546_203", "blue", 1, 1, brushLegs(1)),
+      brush("csvfre5_210", "yellow", 2, 2, brushLegs(2)),
+      brush("cvet5_166", "black", 3, 3, brushLegs(3)),
       shampoo("jdshgfyfys_180", "red", "shamred1", "ph6", 1, 12, "txt_mx1", "capr"),
       shampoo("sdfwsfw5_188", "green", "shamgreen1", "ph8", 2, 15, "txt_mx2", "capg"),
       shampoo("vfdsvgdfgt_184", "blue", "shamblue1", "ph7", 3, 13, "txt_mx3", "capb"),
