@@ -8,8 +8,6 @@ namespace levels::level5 {
 
 namespace {
 
-const std::map<int, std::string> kCream = {{4, "blue cream"}, {5, "pink cream"}, {6, "green cream"}};
-
 // A brush takes one cream; its leg paints for three steps, then the cream is tapped and the
 // clue recorded, its order number written on the brush's icon.
 PropDef brush(const std::string& className, const std::string& colourName, int target, int item,
@@ -18,7 +16,7 @@ PropDef brush(const std::string& className, const std::string& colourName, int t
   std::vector<std::string> captions(16, name);
   captions[0] = name + " - dry: use a cream on it";
   for (const BrushLeg& leg : legs) {
-    const std::string cream = kCream.at(leg.cream);
+    const std::string cream = look.itemName(leg.cream);
     for (int f = leg.start; f < leg.start + 3; ++f) captions[f - 1] = name + " - painting " + cream;
     captions[leg.start + 2] = name + " - " + cream + " on";
     captions[leg.start + 3] = name + " - clue: " + cream;
@@ -29,7 +27,7 @@ PropDef brush(const std::string& className, const std::string& colourName, int t
   const std::string field = "@inventory.obj" + std::to_string(item) + ".txt_mc" + std::to_string(item);
   for (const BrushLeg& leg : legs) {
     const int tap = leg.start + 3;
-    p.children.push_back(look.tapChild(leg.child, 0, 100, "tap the " + kCream.at(leg.cream), tap, tap));
+    p.children.push_back(look.tapChild(leg.child, 0, 100, "tap the " + look.itemName(leg.cream), tap, tap));
     timedRun(p, leg.start, tap);
     on(p, tap, {blockerOff()});
     tapStep(p, tap, leg.child, {leg.flag}, tap + 1);
