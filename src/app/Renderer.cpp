@@ -99,7 +99,7 @@ void Renderer::draw(const stage::Stage& stage, const Matrix& view) {
   output_ = {0, 0, static_cast<double>(w), static_cast<double>(h)};
   clip_ = output_;
   leastCaption_ = 0;
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  applyClip();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, (kBackground >> 16) & 0xFF, (kBackground >> 8) & 0xFF, kBackground & 0xFF, 255);
   SDL_RenderClear(renderer_);
@@ -126,18 +126,21 @@ void Renderer::drawObject(const stage::DisplayObject& obj, const Matrix& toOutpu
   if (right <= left || bottom <= top) return;
   const Rect outer = clip_;
   clip_ = {left, top, right - left, bottom - top};
-  const SDL_Rect pixels{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                        static_cast<int>(bottom - top)};
-  SDL_RenderSetClipRect(renderer_, &pixels);
+  applyClip();
   drawUnclipped(obj, toOutput, alpha);
   clip_ = outer;
-  if (outer.x == output_.x && outer.y == output_.y && outer.w == output_.w && outer.h == output_.h) {
+  applyClip();
+}
+
+// SDL's clip follows clip_: none while clip_ is the whole output.
+void Renderer::applyClip() {
+  if (clip_.x == output_.x && clip_.y == output_.y && clip_.w == output_.w && clip_.h == output_.h) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-  } else {
-    const SDL_Rect back{static_cast<int>(outer.x), static_cast<int>(outer.y), static_cast<int>(outer.w),
-                        static_cast<int>(outer.h)};
-    SDL_RenderSetClipRect(renderer_, &back);
+    return;
   }
+  const SDL_Rect pixels{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.w),
+                        static_cast<int>(clip_.h)};
+  SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void Renderer::drawUnclipped(const stage::DisplayObject& obj, const Matrix& toOutput, double alpha) {

@@ -35,6 +35,7 @@ class Renderer {
   using Points = std::vector<SDL_FPoint>;
   void drawObject(const stage::DisplayObject& obj, const stage::Matrix& toOutput, double alpha);
   void drawUnclipped(const stage::DisplayObject& obj, const stage::Matrix& toOutput, double alpha);
+  void applyClip();
   void drawArt(const stage::Art& art, const stage::Matrix& m, double alpha);
   void drawGraphics(const stage::Graphics& g, const stage::Matrix& m, double alpha);
   void drawText(const stage::TextField& t, const stage::Matrix& m, double alpha);
