@@ -181,4 +181,25 @@ TEST(Level9Locks, TheTapBoxNeedsBothLocks) {
   EXPECT_FALSE(f.find("bgClip.inventory.obj7")->visible);
 }
 
+// A solved dial lock shows no hand on its dials, then or when its view is built again.
+TEST(Level9Locks, ASolvedLockLetsGoOfItsDials) {
+  Room9 f;
+  f.room->setFlag("use1");
+  auto* lock = dynamic_cast<puzzles::DialLock*>(f.find("bgClip.baseImage.Vorlapuz2"));
+  ASSERT_TRUE(lock);
+  const std::vector<int> code = {4, 2, 5, 3};
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(lock->dial(k).handCursor);
+    for (int turn = 1; turn < code[k - 1]; ++turn) lock->press(k);
+  }
+  ASSERT_TRUE(lock->solved());
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(lock->dial(k).handCursor) << "dial " << k;
+  f.wait(1000);
+  f.room->showViewAnew(f.room->viewLabel());
+  f.wait(300);
+  lock = dynamic_cast<puzzles::DialLock*>(f.find("bgClip.baseImage.Vorlapuz2"));
+  ASSERT_TRUE(lock);
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(lock->dial(k).handCursor) << "dial " << k << ", built again";
+}
+
 }  // namespace

@@ -33,10 +33,6 @@ struct RoomCase {
   unsigned rules = kAllRules;       // the rules it keeps
 };
 
-// Room 9's dials in two of its Panorama's zooms are still under a finger's size (70 and 44 px
-// across): it keeps the other rules meanwhile.
-constexpr unsigned kPanoramaPending = kAllRules & ~kTargetSize;
-
 const std::vector<RoomCase>& rooms() {
   static const std::vector<RoomCase> all = {
       {"room 1", levels::level1::roomDef, {}, true},
@@ -47,7 +43,7 @@ const std::vector<RoomCase>& rooms() {
       {"room 6", levels::level6::roomDef, {}, true},
       {"room 7", levels::level7::roomDef, {}, true},
       {"room 8", levels::level8::roomDef, {}, true},
-      {"room 9", levels::level9::roomDef, {}, true, kPanoramaPending},
+      {"room 9", levels::level9::roomDef, {}, true},
       {"room 10", leveltest::packaged<10>, {}, true},
       {"room 11", leveltest::packaged<11>, {}, true},
   };
@@ -103,7 +99,7 @@ class RoomReader {
   // Every flag of the room set: each place in its last state, everything open.
   void openEverything() {
     for (const std::string& flag : f_.room->def().flags) f_.room->setFlag(flag);
-    f_.room->showView(f_.room->def().views.front().label);
+    f_.room->showViewAnew(f_.room->def().views.front().label);  // built again with the flags set
     f_.wait(450);
   }
 

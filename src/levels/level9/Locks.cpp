@@ -10,12 +10,17 @@ namespace {
 
 const std::string kPicture = "@baseImage.";
 
+// A solved lock lets go of its dials, hand cursor and all; built again with its flag set it takes no
+// turn either (at the wider zoom its place shows the dials under a finger's size).
 PuzzleDef dials(std::string className, int count, int frames, std::vector<int> target, std::string precondition,
-                Actions onSuccess) {
+                std::string openFlag, Actions onSuccess) {
   PuzzleDef p = puzzleOf("DialLock", std::move(className), "s", count, frames);
   p.target = std::move(target);
   p.precondition = std::move(precondition);
+  p.openFlag = std::move(openFlag);
+  p.armGuard = true;
   p.armDelayMs = 100;
+  p.params["dropCursor"] = 1;
   p.successDelayMs = 300;
   p.onSuccess = std::move(onSuccess);
   p.art = centred(count * 140.0 + 40, 190, colour::lock, "");
@@ -45,18 +50,18 @@ Action openTapBox() {
 }  // namespace
 
 void addLocks(RoomDef& room) {
-  room.puzzles.push_back(dials("Vorlapuz1", 4, 10, {7, 3, 2, 6}, "ph3",
+  room.puzzles.push_back(dials("Vorlapuz1", 4, 10, {7, 3, 2, 6}, "ph3", "openNumber",
                                {set("openNumber"), call("freefun4"), goTo(kPicture + "boxCup", 2)}));
-  room.puzzles.push_back(dials("Vorlapuz2", 4, 5, {4, 2, 5, 3}, "use1",
+  room.puzzles.push_back(dials("Vorlapuz2", 4, 5, {4, 2, 5, 3}, "use1", "openNumb",
                                {set("openNumb"), call("aackfuc2"), goTo(kPicture + "washcup", 2)}));
-  room.puzzles.push_back(dials("Vorlapuz3", 4, 10, {2, 8, 3, 6}, "n12",
+  room.puzzles.push_back(dials("Vorlapuz3", 4, 10, {2, 8, 3, 6}, "n12", "openBrush",
                                {set("openBrush"), call("freefun1"), goTo(kPicture + "photoframe", 2)}));
-  room.puzzles.push_back(dials("Vorlapuz4", 4, 5, {2, 4, 5, 3}, "ph6",
+  room.puzzles.push_back(dials("Vorlapuz4", 4, 5, {2, 4, 5, 3}, "ph6", "opencolors",
                                {set("opencolors"), call("freefun2"), goTo(kPicture + "pastebox", 2)}));
-  PuzzleDef eight = dials("Vorlapuz5", 8, 9, {2, 3, 4, 5, 6, 7, 8, 9}, "ph7", {openTapBox()});
+  PuzzleDef eight = dials("Vorlapuz5", 8, 9, {2, 3, 4, 5, 6, 7, 8, 9}, "ph7", "openTapp", {openTapBox()});
   eight.atSolve = {set("openTapp")};
   room.puzzles.push_back(eight);
-  PuzzleDef mirror = dials("Vorlapuz6", 4, 5, {3, 2, 4, 5}, "use5", {set("openFlower"), goTo(kPicture + "mirrorfr", 2)});
+  PuzzleDef mirror = dials("Vorlapuz6", 4, 5, {3, 2, 4, 5}, "use5", "openFlower", {set("openFlower"), goTo(kPicture + "mirrorfr", 2)});
   mirror.alsoRequired = {"use6", "use7"};
   mirror.atSolve = {call("aackfuc3")};
   room.puzzles.push_back(mirror);
