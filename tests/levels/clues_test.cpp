@@ -145,6 +145,17 @@ Rule each(std::string pattern, size_t count) {
   };
 }
 
+// The first group of every shown caption matching `pattern`, from left to right on the screen.
+Rule leftToRight(std::string pattern, size_t count) {
+  return [=](const Shown& shown) {
+    Shown sorted = shown;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const stage::Caption& a, const stage::Caption& b) {
+      return a.area.centre().x < b.area.centre().x;
+    });
+    return each(pattern, count)(sorted);
+  };
+}
+
 // Words apart by spaces or commas: "circle moon triangle, square".
 Rule plainWordsAfter(std::string label, size_t count) {
   return after(std::move(label), count, [](const std::string& rest) {
@@ -685,15 +696,7 @@ const std::vector<Lock>& locks() {
 
       // Room 11, a package: the flowers in bloom, left to right, for the gate's tiles.
       {"room 11 garden gate", leveltest::packaged<11>, flagsThen({"watered"}, "s3"),
-       after("left to right:", 3,
-             [](const std::string& rest) {
-               static const std::regex flower(R"(a (\w+) flower)");
-               Code out;
-               for (std::sregex_iterator it(rest.begin(), rest.end(), flower), end; it != end; ++it)
-                 out.push_back((*it)[1]);
-               return out;
-             }),
-       showing("bg1"), "bgClip.gate.lock.r", "gateOpen", Lock::kSwaps},
+       leftToRight(R"((\w+) flower)", 3), showing("bg1"), "bgClip.gate.lock.r", "gateOpen", Lock::kSwaps},
   };
   return all;
 }

@@ -1,0 +1,97 @@
+// The downloadable rooms as a player sees them: the pictures of each view, the gate's tiles, the
+// flower bed's states.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/RoomFixture.h"
+#include "levels/Packaged.h"
+#include "levels/Readable.h"
+#include "stage/Caption.h"
+
+namespace {
+
+struct Packaged : enginetest::RoomFixture {
+  explicit Packaged(std::shared_ptr<const engine::RoomDef> def) : RoomFixture(std::move(def)) { wait(200); }
+  void show(const std::string& view) {
+    room->showView(view);
+    wait(50);
+  }
+  const stage::Art& look(const std::string& path) const { return find(path)->currentArt(); }
+};
+
+// Every view, fresh and with every flag set: no two of its pictures overlap unless one lies
+// within the other (a lock on its gate, a can on its bench).
+TEST(PackagedRooms, NoPictureOfAViewOverlapsAnother) {
+  struct Room {
+    const char* name;
+    std::shared_ptr<const engine::RoomDef> (*def)();
+  };
+  for (const Room& r : {Room{"room 10", leveltest::packaged<10>}, Room{"room 11", leveltest::packaged<11>}}) {
+    for (bool opened : {false, true}) {
+      Packaged p(r.def());
+      if (opened)
+        for (const std::string& f : p.room->def().flags) p.room->setFlag(f);
+      for (const engine::ViewDef& view : p.room->def().views) {
+        p.show(view.label);
+        std::vector<std::pair<std::string, stage::Rect>> pictures;
+        for (const engine::ChildDef& child : view.children) {
+          stage::DisplayObject* o = p.room->childByName(child.name).get();
+          if (!o || !o->effectivelyVisible()) continue;
+          const stage::Rect area = leveltest::paintedArea(*o);
+          if (!area.empty()) pictures.push_back({child.name, area});
+        }
+        for (size_t i = 0; i < pictures.size(); ++i)
+          for (size_t j = i + 1; j < pictures.size(); ++j) {
+            const auto &a = pictures[i].second, &b = pictures[j].second;
+            EXPECT_FALSE(a.intersects(b) && !leveltest::encloses(a, b) && !leveltest::encloses(b, a))
+                << r.name << (opened ? " opened" : " fresh") << ", view " << view.label << ": " << pictures[i].first
+                << " and " << pictures[j].first << " overlap";
+          }
+      }
+    }
+  }
+}
+
+// A picked tile shows it is picked before the second tap swaps it.
+TEST(Room11Gate, APickedTileLightsUntilTheSwap) {
+  Packaged p(leveltest::packaged<11>());
+  auto lit = [&](int k) { return !p.find("bgClip.gate.lock.r" + std::to_string(k))->filters.empty(); };
+  ASSERT_EQ(p.tap("bgClip.gate.lock.r1"), "");
+  EXPECT_TRUE(lit(1));
+  EXPECT_FALSE(lit(3));
+  ASSERT_EQ(p.tap("bgClip.gate.lock.r3"), "");
+  EXPECT_FALSE(lit(1));
+  EXPECT_FALSE(lit(3));
+  EXPECT_EQ(p.frame("bgClip.gate.lock.r1"), 3);
+}
+
+// Each state of the bed has its own colour, and in bloom its three flowers stand on it, left to
+// right, in the order the gate's tiles must take.
+TEST(Room11FlowerBed, EachStateShowsByItsFillAndTheBloomDrawsItsFlowers) {
+  Packaged p(leveltest::packaged<11>());
+  std::set<uint32_t> fills;
+  for (const char* flag : {"", "sown", "watered"}) {
+    if (*flag) p.room->setFlag(flag);
+    p.show("bg1");
+    p.show("s3");
+    fills.insert(p.look("bgClip.bed").fill);
+  }
+  EXPECT_EQ(fills.size(), 3u) << "bare, sown and in bloom share a fill";
+
+  ASSERT_EQ(p.frame("bgClip.bed"), 6);
+  std::vector<std::pair<double, std::string>> flowers;
+  for (const auto& child : p.find("bgClip.bed")->children())
+    if (auto caption = stage::captionOf(*child); caption && child->effectivelyVisible())
+      flowers.push_back({caption->area.centre().x, caption->text});
+  std::sort(flowers.begin(), flowers.end());
+  std::vector<std::string> read;
+  for (const auto& f : flowers) read.push_back(f.second);
+  EXPECT_EQ(read, (std::vector<std::string>{"star flower", "sun flower", "moon flower"}));
+}
+
+}  // namespace
