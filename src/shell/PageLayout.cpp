@@ -134,7 +134,10 @@ std::vector<Placed> pages(const Settings& settings, const Hooks& hooks) {
        }},
       {"loader_mc", 5, 5,
        [] {
-         auto loader = label("loader_mc", kW / 2, 330, 420, 100, "loading the level...", colour::kPanel, 24);
+         // A download that fails leaves it up for good, unreported: it names the way out itself.
+         auto loader = label("loader_mc", kW / 2, 330, 560, 150,
+                             "loading the level... If it does not come, the options button leads back.",
+                             colour::kPanel, 24);
          loader->visible = false;
          return loader;
        }},
