@@ -6,6 +6,8 @@
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
 #include "levels/level1/Level1.h"
+#include "levels/Readable.h"
+#include "stage/Caption.h"
 #include "stage/TextField.h"
 
 namespace {
@@ -134,6 +136,68 @@ TEST(Level1Dark, OneTissueAtATimeAndTheLightsComeOnEvenIfTheBinIsLeft) {
   EXPECT_EQ(f.flag("lightsOn"), "true");
   EXPECT_EQ(f.view(), "bg1");
   EXPECT_EQ(f.frame("bgClip.view1"), 2);
+}
+
+// Screens reached in an order of the player's own: every caption of the view reads at the size it
+// asks for, and what looks like something to take or use takes a tap.
+std::string shrunk(stage::DisplayObject& under) {
+  std::string out;
+  std::function<void(stage::DisplayObject&)> walk = [&](stage::DisplayObject& o) {
+    if (!o.visible || o.name == "inventory") return;
+    if (auto c = stage::captionOf(o); c && c->size < c->asked - 1e-9) out += o.path() + " \"" + c->text + "\"; ";
+    for (const auto& child : o.children()) walk(*child);
+  };
+  walk(under);
+  return out;
+}
+
+TEST(Level1Looks, WhatIsLeftOrSpentLooksLikeIt) {
+  struct Case {
+    const char* what;
+    std::function<void(Room1&)> play;
+  };
+  const Case cases[] = {
+      {"the floor again after one waste piece", [](Room1& f) {
+         f.go("zs4");
+         f.ok("bgClip.dark.waste3");
+         f.go("bg1");
+         f.go("zs4");
+       }},
+      {"the lit floor with waste left, the plunger still there", [](Room1& f) {
+         f.upToTheLastTissue();
+         f.select(3);
+         f.ok("bgClip.dark.dustBin");
+         f.wait(700);
+         f.go("zs4");
+       }},
+      {"the soap dish", [](Room1& f) {
+         f.room->setFlag("lightsOn");
+         f.go("zs7");
+       }},
+      {"the closed dustbin", [](Room1& f) {
+         f.upToTheLastTissue();
+         f.select(3);
+         f.ok("bgClip.dark.dustBin");
+         f.wait(700);
+         f.go("zs2");
+       }},
+  };
+  for (const Case& c : cases) {
+    Room1 f;
+    c.play(f);
+    EXPECT_EQ(leveltest::looksTappableUntapped(*f.room), "") << c.what;
+    EXPECT_EQ(leveltest::unreadable(*f.room), "") << c.what;
+    EXPECT_EQ(shrunk(*f.room), "") << c.what;
+  }
+  // Nothing goes into the closed dustbin any more: it offers no slot.
+  Room1 f;
+  f.upToTheLastTissue();
+  f.select(3);
+  f.ok("bgClip.dark.dustBin");
+  f.wait(700);
+  f.go("zs2");
+  auto* slot = f.find("bgClip.dark.dustBin.tissueHit");
+  EXPECT_TRUE(!slot || !slot->visible);
 }
 
 TEST(Level1Dark, StepsOutOfOrderChangeNothing) {

@@ -37,7 +37,8 @@ PropDef dustbin() {
   PropDef p = prop("cxbzcbzxvczccopy_1084", "UseTargetClip", 300, 200, colour::fixture,
                    {"dustbin - empty", "dustbin - waste in", "dustbin - cigarette going in", "dustbin - cigarette in",
                     "dustbin - one tissue in", "dustbin - last tissue in", "dustbin - closed"});
-  p.children = {boxAt("tissueHit", 0, 55, 170, 80, colour::target, "tissue slot", 2, 7)};
+  // The closed bin (frame 7) takes nothing more: no slot.
+  p.children = {boxAt("tissueHit", 0, 55, 170, 80, colour::target, "tissue slot", 2, 6)};
   on(p, 2, {when({isnt("dummyVar2")}, {set("dummyVar2"), useTargetAt("tissueHit")}), clearSlotGlows()});
   on(p, 3, {step(4, 400)});
   on(p, 4, {when({is("d2")}, {useTargetAt("tissueHit")}), clearSlotGlows()});
@@ -65,13 +66,19 @@ PropDef tissueStandZoom() {
   return p;
 }
 
+// A waste piece: to take on frame 1; on frame 2 only lying there, once the floor has been left
+// with pieces behind (they can no longer be taken).
+PropDef wastePiece() {
+  PropDef p = prop("wastePiece", "", 100, 80, colour::item, {"waste: take", "waste"});
+  p.fills = {colour::item, colour::picture};
+  return p;
+}
+
 PropDef floorView() {
   PropDef p = darkPicture("Symbol14_1089", "PickupHolder", 1000, 420, "the floor");
-  for (int k = 1; k <= 9; ++k)
-    p.children.push_back(boxAt("waste" + std::to_string(k), -440 + 110 * (k - 1), -120, 100, 80, colour::item,
-                               "waste: take"));
-  p.children.push_back(look.itemChild(4, 0, 60, 2, 2));
-  p.children.push_back(look.picture("plungerShad", 0, 105, "the plunger's shadow", 2, 2));
+  for (int k = 1; k <= 9; ++k) p.children.push_back(place("waste" + std::to_string(k), "wastePiece", -440 + 110 * (k - 1), -120));
+  p.children.push_back(look.itemChild(4, 0, 40, 2, 2));
+  p.children.push_back(look.picture("plungerShad", 0, 110, "the plunger's shadow", 2, 2, 260, 40));
   on(p, 2, {pickup(4), when({is("temp4")}, {hide("thing4"), hide("plungerShad")})});
   return p;
 }
@@ -231,7 +238,7 @@ PropDef soapPanel() {
 }  // namespace
 
 void addProps(RoomDef& room) {
-  for (PropDef p : {cigarettePicture(), dustbinView(), dustbin(), tissueStandView(), tissueStandZoom(), floorView(),
+  for (PropDef p : {cigarettePicture(), dustbinView(), dustbin(), tissueStandView(), tissueStandZoom(), wastePiece(), floorView(),
                     bathtub(), scissorDrawer(), bladeCupboard(), firstAidBox(), basket(), shampooCupboard(),
                     rightDoor(), leftDoor(), mirror(), bidet(), footMat(), openedMat(), razor(), bandAid(),
                     manicureKit(), clueCloth(), soapPanel()})

@@ -40,6 +40,13 @@ Actions wastePiece(int k) {
   return {set("dummyVar46"), set(wasteFlag(k)), hide(piece), add("wasteCount"), store(2)};
 }
 
+// Pieces left on the floor once some were taken lie there as pieces, not to take.
+Actions leftWaste() {
+  Actions out;
+  for (int k = 1; k <= 9; ++k) out.push_back(goTo("dark.waste" + std::to_string(k), 2));
+  return out;
+}
+
 Actions tissuePiece(int k) {
   const std::string piece = "dark.tissueStand.tissue" + std::to_string(k);
   return {add("tissueCount"), set(k == 1 ? "dummyVar22" : "dummyVar23"), hide(piece), store(3)};
@@ -102,7 +109,7 @@ std::vector<ViewDef> darkViews() {
       zoom("zs3", "bg1", "the tissue stand", {place("dark", "Symbol119_1086", 575, 360)},
            concat({tissues, {litWhenLightsOn()}, hideTakenTissues("dark.")})),
       zoom("zs4", "bg1", "the floor", {place("dark", "Symbol14_1089", 575, 360)},
-           concat({{when({isnt("temp2"), isnt("dummyVar46")}, wastes)}, hideTakenWaste("dark."),
+           concat({{when({isnt("temp2"), isnt("dummyVar46")}, wastes, leftWaste())}, hideTakenWaste("dark."),
                    {litWhenLightsOn()}})),
   };
 }
@@ -120,8 +127,8 @@ void addViews(RoomDef& room) {
                              when({is("d6")}, {goTo("bathTub", 7)}), when({is("dummyVar9")}, {goTo("thing20", 2)})}));
   room.views.push_back(zoom("zs6", "bg2", "under the bathtub", {clue("scratched under the tub: 2 - 1 - 3")}));
   room.views.push_back(zoom("zs7", "bg1", "the soap dish",
-                            {look.itemChild(5, 420, 330), look.picture("soapShad", 420, 390, "soap's shadow"),
-                             look.itemChild(6, 730, 330), look.picture("brushShad", 730, 390, "brush's shadow")},
+                            {look.itemChild(5, 420, 330), look.picture("soapShad", 420, 400, "soap's shadow", 0, 0, 220, 40),
+                             look.itemChild(6, 730, 330), look.picture("brushShad", 730, 400, "brush's shadow", 0, 0, 220, 40)},
                             {pickup(5), pickup(6), when({is("temp5")}, {hide("soapShad")}),
                              when({is("temp6")}, {hide("brushShad")})}));
   room.views.push_back(zoom("zs8", "bg2", "the drawer",
