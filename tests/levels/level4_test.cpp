@@ -8,6 +8,7 @@
 #include "levels/Reachable.h"
 #include "levels/Readable.h"
 #include "levels/level4/Level4.h"
+#include "stage/Caption.h"
 
 namespace {
 
@@ -95,6 +96,27 @@ TEST(Level4, SymbolLockStaysShutBeforeTheThirdClue) {
   for (const char* dial : {"z1", "z3", "z3"}) ASSERT_EQ(f.tap(std::string("bgClip.puzz.") + dial), "");
   f.wait(600);
   EXPECT_EQ(f.flag("opensymbol"), "true");
+}
+
+// The dust, swept first, bares its order number as large as the soap and the paper show theirs,
+// wherever the room shows it: close up, in the main view and on the far wall.
+TEST(Level4, SweptDustShowsItsOrderNumberLarge) {
+  Room4 f;
+  f.room->addfun(7);
+  f.room->showView("s5");
+  ASSERT_EQ(f.tap("bgClip.inventory.obj7"), "");
+  ASSERT_EQ(f.tap("bgClip.dust.hitobj2"), "");
+  f.wait(2000);
+  for (const char* view : {"s5", "bg1", "s22"}) {
+    f.room->showView(view);
+    f.wait(50);
+    stage::DisplayObject* number = f.find("bgClip.dust.txt_mc1");
+    ASSERT_NE(number, nullptr) << view;
+    auto caption = stage::captionOf(*number);
+    ASSERT_TRUE(caption && number->effectivelyVisible()) << view;
+    EXPECT_EQ(caption->text, "1") << view;
+    EXPECT_GE(caption->size, 36) << view;  // the soap's and the paper's: 20 px at twice the scale
+  }
 }
 
 // A tap on the door does nothing until the bath is drained, and sets no flag of its own.

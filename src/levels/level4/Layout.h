@@ -43,5 +43,8 @@ constexpr double kStrip = 56;
 engine::PropDef fixture(std::string className, std::string kind, double w, double h, std::vector<std::string> looks,
                         int openFrom, uint32_t fill = colour::fixture);
 void parts(engine::PropDef& p, std::vector<engine::ChildDef> more);  // appended over the body
+// From frame `from` to the last: a card headed "its number" centred at (0, y), `width` wide, with
+// the text field `field` on it drawn large. Where a clue shows the order it was found in.
+void numberCard(engine::PropDef& p, int from, const std::string& field, double y, double width = 240);
 
 }  // namespace levels::level4

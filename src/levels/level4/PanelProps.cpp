@@ -36,15 +36,8 @@ PropDef teddy() {
 
 // What a clue bares from frame `from` to the last frame: its order number `value`, on it as on its icon.
 void showsNumber(PropDef& p, int from, const std::string& value) {
-  const int last = p.frameCount;
-  ChildDef card = boxAt("numberCard", 0, -45, 240, 90, colour::clue, "its number", from, last);
-  card.art.captionAtTop = true;
-  ChildDef number = textField("number", 0, -45);
-  number.scale = 2;  // a clue: large enough to read at a glance
-  number.first = from;
-  number.last = last;
-  parts(p, {card, number});
-  for (int f = from; f <= last; ++f) on(p, f, {writeNumber("number", value)});
+  numberCard(p, from, "number", -45);
+  for (int f = from; f <= p.frameCount; ++f) on(p, f, {writeNumber("number", value)});
 }
 
 // The soap, washed with the sponge in eight steps, shows its number: clue 2, on it and its icon.

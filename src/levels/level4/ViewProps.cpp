@@ -70,7 +70,8 @@ PropDef dust() {
   for (int f = 2; f <= 6; ++f) looks.push_back("sweeping the dust");
   looks.push_back("dust swept - a number on the floor");
   PropDef p = fixture("Symbol6copy4_392", "OrderClue", 420, 300, looks, 7);
-  parts(p, {look.targetChild(2, 0, 40, "use an item on the dust", 1, 1), textField("txt_mc1", 0, 120)});
+  parts(p, {look.targetChild(2, 0, 40, "use an item on the dust", 1, 1)});
+  numberCard(p, 7, "txt_mc1", 40);
   on(p, 1, {useTarget(2)});
   timedRun(p, 2, 7);
   on(p, 7, {blockerOff(), recordClue("pusharr", 1, "txt_mc1")});
@@ -81,7 +82,8 @@ PropDef dustCopy() {
   std::vector<std::string> looks = repeated("dust on the floor", 6);
   looks.push_back("swept floor - a number");
   PropDef p = fixture("dfgdegt546_426", "StateCopy", kW, kH, looks, 7, colour::picture);
-  parts(p, {look.picture("hitobj2", 0, kBodyY, "dust", 1, 6), textField("txt_mc1", 0, kBodyY)});
+  parts(p, {look.picture("hitobj2", 0, kBodyY, "dust", 1, 6)});
+  numberCard(p, 7, "txt_mc1", kBodyY, 150);
   on(p, 7, {writeNumber("txt_mc1", "cn1")});
   return p;
 }
@@ -191,6 +193,16 @@ PropDef fixture(std::string className, std::string kind, double w, double h, std
 
 void parts(PropDef& p, std::vector<ChildDef> more) {
   for (ChildDef& c : more) p.children.push_back(std::move(c));
+}
+
+void numberCard(PropDef& p, int from, const std::string& field, double y, double width) {
+  ChildDef card = boxAt("numberCard", 0, y, width, 90, colour::clue, "its number", from, p.frameCount);
+  card.art.captionAtTop = true;
+  ChildDef number = textField(field, 0, y);
+  number.scale = 2;  // a clue: large enough to read at a glance
+  number.first = from;
+  number.last = p.frameCount;
+  parts(p, {card, number});
 }
 
 void addViewProps(RoomDef& room) {
