@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +56,29 @@ TEST(PackagedRooms, NoPictureOfAViewOverlapsAnother) {
           }
       }
     }
+  }
+}
+
+// A frame that offers an item keeps its caption once the item is taken, so the caption does not
+// say the item is there.
+TEST(PackagedRooms, NoCaptionNamesTheItemItsFrameOffers) {
+  for (const auto& def : {leveltest::packaged<10>(), leveltest::packaged<11>()}) {
+    std::map<int, std::string> itemNames;
+    for (const engine::ItemDef& item : def->items) itemNames[item.id] = item.art.caption;
+    std::function<void(const engine::PropDef&, int, const engine::Actions&)> check =
+        [&](const engine::PropDef& prop, int frame, const engine::Actions& actions) {
+          for (const engine::Action& a : actions) {
+            check(prop, frame, a.then);
+            check(prop, frame, a.otherwise);
+            if (a.op != engine::Op::Pickup || frame > static_cast<int>(prop.captions.size())) continue;
+            const std::string& caption = prop.captions[frame - 1];
+            EXPECT_EQ(caption.find(itemNames[a.value]), std::string::npos)
+                << def->className << " " << prop.className << " frame " << frame << ": \"" << caption
+                << "\" still reads so once the " << itemNames[a.value] << " is taken";
+          }
+        };
+    for (const engine::PropDef& prop : def->props)
+      for (const auto& [frame, actions] : prop.script) check(prop, frame, actions);
   }
 }
 
