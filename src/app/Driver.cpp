@@ -196,6 +196,10 @@ bool Driver::tapPoint(const std::string& path, stage::Point& at, std::string& wh
     why = path + " is off the stage at " + numberText(at.x) + "," + numberText(at.y);
     return false;
   }
+  if (const stage::DisplayObject* clipper = stage::Stage::clipLeavingOut(*obj, at)) {
+    why = path + " lies outside the clip of " + pathOf(*clipper) + " at " + numberText(at.x) + "," + numberText(at.y);
+    return false;
+  }
   stage::DisplayObject* hit = stage_.hitTarget(at);
   if (!hit) {
     why = path + " takes no taps at " + numberText(at.x) + "," + numberText(at.y);

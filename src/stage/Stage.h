@@ -69,6 +69,9 @@ class Stage {
   Point pointer() const { return pointer_; }
   // The innermost tappable object under p, from the top of the drawing order down; null if none.
   DisplayObject* hitTarget(Point p) const;
+  // The object whose clip (clipRect or innerClip) leaves stage point p out of `obj`: obj itself
+  // or its nearest such ancestor; null when no clip does. Hit testing honours the same clips.
+  static const DisplayObject* clipLeavingOut(const DisplayObject& obj, Point p);
 
   // Drag: the object follows the pointer (its registration point under it when lockCentre).
   void startDrag(const Ptr& obj, bool lockCentre = false);

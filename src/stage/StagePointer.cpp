@@ -7,21 +7,21 @@ namespace stage {
 
 namespace {
 
+// Whether o's clips leave stage point p out; `parentToStage` maps o's parent space to the stage.
+bool outsideClip(const DisplayObject& o, const Matrix& parentToStage, Point p) {
+  if (o.clipRect && !o.clipRect->contains(parentToStage.inverted().apply(p))) return true;
+  return o.innerClip && !o.innerClip->contains((parentToStage * o.localMatrix()).inverted().apply(p));
+}
+
 // The innermost tappable in `obj`'s subtree under p, children from the top down before `obj`.
 // `toStage` is obj's stage matrix, carried down so no node walks up to the root again.
 DisplayObject* findTarget(const Ptr& obj, const Matrix& toStage, Point p) {
   if (!obj->visible) return nullptr;
   if (!obj->mouseChildren) return obj->mouseEnabled && obj->hitTestPoint(p, true) ? obj.get() : nullptr;
   const auto& kids = obj->children();
-  std::optional<Point> local;  // p in obj's coordinates, for the children's clips
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    if ((*it)->clipRect) {
-      if (!local) local = toStage.inverted().apply(p);
-      if (!(*it)->clipRect->contains(*local)) continue;
-    }
-    const Matrix childToStage = toStage * (*it)->localMatrix();
-    if ((*it)->innerClip && !(*it)->innerClip->contains(childToStage.inverted().apply(p))) continue;
-    if (DisplayObject* t = findTarget(*it, childToStage, p)) return t;
+    if (outsideClip(**it, toStage, p)) continue;
+    if (DisplayObject* t = findTarget(*it, toStage * (*it)->localMatrix(), p)) return t;
   }
   if (obj->mouseEnabled && obj->ownHitBox().contains(toStage.inverted().apply(p))) return obj.get();
   return nullptr;
@@ -37,10 +37,15 @@ std::vector<Ptr> chainOf(DisplayObject* target) {
 }  // namespace
 
 DisplayObject* Stage::hitTarget(Point p) const {
-  auto clippedAway = [p](const Ptr& top) { return top->clipRect && !top->clipRect->contains(p); };
-  if (!clippedAway(overlay_))
+  if (!outsideClip(*overlay_, {}, p))
     if (DisplayObject* t = findTarget(overlay_, overlay_->localMatrix(), p)) return t;
-  return root_ && !clippedAway(root_) ? findTarget(root_, root_->localMatrix(), p) : nullptr;
+  return root_ && !outsideClip(*root_, {}, p) ? findTarget(root_, root_->localMatrix(), p) : nullptr;
+}
+
+const DisplayObject* Stage::clipLeavingOut(const DisplayObject& obj, Point p) {
+  for (const DisplayObject* o = &obj; o; o = o->parent())
+    if (outsideClip(*o, o->parent() ? o->parent()->stageMatrix() : Matrix{}, p)) return o;
+  return nullptr;
 }
 
 // The target's listeners first, then each container's, outward. The chain is fixed before any

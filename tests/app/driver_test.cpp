@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -135,6 +136,57 @@ TEST_F(DriverTest, AnObjectWhoseCentreIsOffTheStageCannotBeTapped) {
   const Run r = run("tap bgClip.count_btn\n", app::Driver::Mode::Interactive);
   ASSERT_EQ(r.lines.size(), 1u);
   EXPECT_EQ(r.lines[0].rfind("error: bgClip.count_btn is off the stage at ", 0), 0u) << r.lines[0];
+}
+
+// A tap whose point a clip leaves out names that clip, whatever lies under the point instead.
+TEST_F(DriverTest, ATapOutsideAClipNamesTheClippingObject) {
+  using stage::Rect;
+  auto box = [](const std::string& name, double x, double y) {
+    auto b = std::make_shared<stage::DisplayObject>(name);
+    b->x = x;
+    b->y = y;
+    b->art = stage::Art::box_(0, 0, 80, 80, 0x808080, name);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::optional<Rect> clipRect, innerClip;  // of the picture (its parent's space, its own)
+    std::optional<Rect> frameClip;            // the frame inside the picture, in its own space
+    bool backdrop;                            // something tappable under the clipped-away point
+    const char* far;                          // what a tap on the far place answers
+  };
+  const Case cases[] = {
+      {"the picture's clipRect, nothing under", Rect{400, 300, 300, 200}, {}, {}, false,
+       "error: bgClip.picture.frame.far lies outside the clip of bgClip.picture at 940,340"},
+      {"the picture's clipRect, a button under", Rect{400, 300, 300, 200}, {}, {}, true,
+       "error: bgClip.picture.frame.far lies outside the clip of bgClip.picture at 940,340"},
+      {"the picture's innerClip", {}, Rect{0, 0, 300, 200}, {}, true,
+       "error: bgClip.picture.frame.far lies outside the clip of bgClip.picture at 940,340"},
+      {"the frame's own clip, inside the picture's", Rect{400, 300, 800, 200}, {}, Rect{0, 0, 300, 200}, true,
+       "error: bgClip.picture.frame.far lies outside the clip of bgClip.picture.frame at 940,340"},
+      {"no clip", {}, {}, {}, false, "ok"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto room = stage.find("bgClip");
+    std::shared_ptr<stage::DisplayObject> backdrop;
+    if (c.backdrop) backdrop = room->addChild(box("backdrop", 880, 280));
+    auto picture = std::make_shared<stage::DisplayObject>("picture");
+    picture->x = 400;
+    picture->y = 300;
+    picture->clipRect = c.clipRect;
+    picture->innerClip = c.innerClip;
+    auto frame = std::make_shared<stage::DisplayObject>("frame");
+    frame->innerClip = c.frameClip;
+    frame->addChild(box("near", 20, 0));
+    frame->addChild(box("far", 500, 0));
+    picture->addChild(frame);
+    room->addChild(picture);
+    const Run r = run("tap bgClip.picture.frame.near\ntap bgClip.picture.frame.far\n", app::Driver::Mode::Interactive);
+    EXPECT_EQ(r.lines, (Lines{"ok", c.far}));
+    room->removeChild(picture);
+    if (backdrop) room->removeChild(backdrop);
+  }
 }
 
 TEST_F(DriverTest, MalformedLineExitsTwoInAScriptAndIsAnsweredInteractively) {

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs a script headless on the demo and checks the exit status and the last answer.
-# Usage: expect_run.sh STATUS LAST_LINE GAME SCRIPT  (GAME: the demo program, stage_demo)
+# Runs a script headless and checks the exit status and the last answer.
+# Usage: expect_run.sh STATUS LAST_LINE GAME SCRIPT  (GAME: the demo program, stage_demo, or the game)
 set -u
 want_status=$1; want_last=$2; game=$3; script=$4
 data=$(mktemp -d)

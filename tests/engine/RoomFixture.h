@@ -88,6 +88,8 @@ class RoomFixture {
     if (!obj) return "missing: " + path;
     if (!obj->effectivelyVisible()) return "hidden: " + path;
     const stage::Point c = obj->stageBounds().centre();
+    if (const stage::DisplayObject* clipper = stage::Stage::clipLeavingOut(*obj, c))
+      return path + " lies outside the clip of " + clipper->path();
     stage::DisplayObject* hit = stage.hitTarget(c);
     if (!hit || !obj->contains(hit)) return path + " covered by " + (hit ? hit->path() : std::string("nothing"));
     stage.pointerDown(c);
