@@ -6,6 +6,7 @@
 #include "engine/InventoryBar.h"
 #include "engine/Prop.h"
 #include "levels/level2/Level2.h"
+#include "levels/Readable.h"
 
 namespace {
 
@@ -48,6 +49,32 @@ TEST(Room2Door, AViewReachedAfterTheKeyKeepsAWayBack) {
     f.wait(500);
     EXPECT_EQ(f.shell->pages, std::vector<std::string>{"escapepage"}) << l.view;
   }
+}
+
+// The tubes pasted in an order of the player's own: each icon in the bar reads its order number
+// and its stamp, the number lock's code, at a size a phone shows.
+TEST_F(Room2, PastedTubesReadTheirOrderAndStampOffTheBar) {
+  for (int item : {6, 7, 11, 13}) f.room->addfun(item);
+  const struct {
+    int item;
+    const char* panel;
+    const char* target;
+  } pastes[] = {{11, "panel7_mc", "rose.rose1.hitobj4"}, {7, "panel5_mc", "green.green1.hitobj3"},
+                {6, "panel6_mc", "blue.blue1.hitobj2"}};
+  for (const auto& p : pastes) {
+    tap("bgClip.inventory.obj" + std::to_string(p.item));
+    f.wait(600);
+    tap("bgClip.inventory.obj13");
+    tap(std::string("bgClip.") + p.panel + "." + p.target);
+    f.wait(1300);
+    tap(std::string("bgClip.") + p.panel + ".close" + std::string(p.panel).substr(5, 1));
+    f.wait(600);
+  }
+  ASSERT_EQ(f.flag("pusharr"), "[3,1,2]");
+  EXPECT_EQ(leveltest::unreadable(*f.find("bgClip.inventory")), "");
+  EXPECT_EQ(f.find("bgClip.inventory.obj11.stamp")->currentArt().caption, "\u26053");
+  EXPECT_EQ(f.find("bgClip.inventory.obj7.stamp")->currentArt().caption, "\u26051");
+  EXPECT_EQ(f.find("bgClip.inventory.obj6.stamp")->currentArt().caption, "\u26052");
 }
 
 TEST_F(Room2, SinkRestorePassesThroughItsFramesAndSkipsATakenSoap) {

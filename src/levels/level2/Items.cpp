@@ -74,35 +74,31 @@ void addItems(RoomDef& r) {
   props::copiesTaken(bag, 2, {11, 12});
   iconClass(10, bag);
 
-  // Tubes: a child that follows how many tubes are done, with this tube's order number.
-  // A count of the tubes done.
-  PropDef marks = props::prop("tubeMarks", "StateCopy", 32, 22, 0xFFFFFF, {});
+  // Tubes: a child that follows how many tubes are done carries this tube's order number, the
+  // stamp beside it the number its paste left; read as the soaps are: "1 ★3".
+  PropDef marks = props::prop("tubeMarks", "StateCopy", 30, 22, 0xFFFFFF, {});
   marks.frameCount = 12;
   marks.captions.assign(12, "");
-  marks.captions[0] = "0/3";
-  marks.captions[3] = "1/3";
-  marks.captions[7] = "2/3";
-  marks.captions[11] = "3/3";
-  marks.art.caption = marks.captions[0];
-  marks.art.captionSize = 16;
+  marks.art.shape = stage::Art::Shape::None;  // the count itself draws nothing: its number does
+  marks.art.caption = "";
   r.props.push_back(marks);
-  // The stamp a tube's paste leaves: blank until then, frame 1 + n after the n-th run.
-  PropDef stamp = props::prop("tubeStamp", "", 26, 22, kIconFill, {"", tubeStamp(1), tubeStamp(2), tubeStamp(3)});
+  // Blank until the tube is pasted, frame 1 + n after the n-th run.
+  PropDef stamp = props::prop("tubeStamp", "", 38, 22, kIconFill, {"", tubeStamp(1), tubeStamp(2), tubeStamp(3)});
   stamp.frameCount = 4;
   stamp.fills = {kIconFill, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-  stamp.art.captionSize = 14;
+  stamp.art.captionSize = 16;
   r.props.push_back(stamp);
   struct Tube { int item; const char* child; const char* field; };
   for (Tube t : {Tube{6, "blue", "txt_mc1"}, Tube{7, "green", "txt_mc2"}, Tube{11, "rose", "txt_mc"}}) {
     PropDef childClass = marks;
     childClass.className = std::string("tubeMarks_") + t.child;
-    ChildDef number = textField(t.field, 29, 0, "");  // this tube's order number, right of the count
-    number.art = centred(22, 22, 0xFFFFFF, "");
+    ChildDef number = textField(t.field, 0, 0, "");
+    number.art = centred(30, 22, 0xFFFFFF, "");
     childClass.children.push_back(number);
     r.props.push_back(childClass);
     PropDef icon = stateIcon("icon" + std::to_string(t.item), t.item, {""});
-    icon.children.push_back(place(t.child, childClass.className, -23, 26));
-    icon.children.push_back(place("stamp", "tubeStamp", 26, 26));
+    icon.children.push_back(place(t.child, childClass.className, -18, 26));
+    icon.children.push_back(place("stamp", "tubeStamp", 19, 26));
     iconClass(t.item, icon);
   }
 

@@ -104,12 +104,12 @@ void addViews(RoomDef& r) {
   v.push_back(makeView("s7", "the cupboard",
                        {place("cupboard", "cupboard", kCentreX, 300),
                         buttonAt("hita1", "to the colour lock", 400, 560, 220, 80),
-                        buttonAt("hita2", "to the number lock", 750, 560, 220, 80)},
+                        buttonAt("hita2", "to the tube lock", 750, 560, 220, 80)},
                        {shortcut("hita1"), shortcut("hita2")}));
   v.push_back(pickupView("s8", "the basket", 7));
   v.push_back(pickupView("s9", "the bin", 6));
   v.push_back(emptyView("s10"));
-  v.push_back(makeView("s11", "number lock of the cupboard's right door", {place("puz", "puzzle2", kCentreX, kCentreY)}, {}));
+  v.push_back(makeView("s11", "tube lock: each tube's \u2605 number, the first pasted first", {place("puz", "puzzle2", kCentreX, kCentreY)}, {}));
   v.push_back(emptyView("s12"));
   v.push_back(makeView("s13", "the cloth",
                        {place("cloth", "cloth_s13", kCentreX, 300), buttonAt("hita3", "to the drawer lock", kCentreX, 560, 220, 80)},
