@@ -86,7 +86,7 @@ void addViews(RoomDef& room) {
            {place("dustbin", "Symbol5copy2_582", 575, 360), look.itemChild(3, 250, 420),
             look.itemChild(2, 900, 420)},
            concat({{pickup(3), pickup(2)}, dustbinRestore()})),
-      look.zoom("s10", "the lock on the lower door", {place("puzz", "puzzle31", 575, 360)}),
+      look.zoom("s10", "the lower door's lock: each symbol found, the first found first", {place("puzz", "puzzle31", 575, 360)}),
       look.zoom("s11", "the lower cupboard",
            {place("cupboard", "cupboardLow", 330, 400), place("pathtub", "Symbol12copy2_564", 850, 400),
             look.shortcutSpot("hita1", 330, 200, "the lock on the lower door")},
