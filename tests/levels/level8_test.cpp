@@ -4,6 +4,7 @@
 
 #include "engine/Prop.h"
 #include "engine/RoomFixture.h"
+#include "levels/Fills.h"
 #include "levels/Reachable.h"
 #include "levels/Readable.h"
 #include "levels/level8/Level8.h"
@@ -316,6 +317,36 @@ TEST(Level8Layout, EveryArmedChildIsReachableAtItsCentre) {
         },
         800);
   }
+}
+
+// Shut and open, stuck and freed, running: each state of the room's things shows by fill too.
+TEST(Level8Look, EachStateShowsByFill) {
+  const std::vector<leveltest::States> props = {
+      {"Symbol3copy15_1765", 1, 2, 6},   // the plate
+      {"Symbol4copy16_1854", 1, 4, 12},  // the clock
+      {"Symbol6copy13_1789", 1, 2, 12},  // the shutter
+      {"Symbol7copy11_1792", 1, 2, 8},   // the hatch
+      {"Symbol18copy6_1816", 1, 2, 3},   // the painting
+      {"Symbol12copy12_1845", 1, 2, 10}, // the vacuum cleaner
+      {"Symbol2copy16_1763", 1, 0, 3},   // the cup
+      {"Symbol19copy5_1823", 1, 0, 3},   // the door
+      {"Symbol15copy4_1740", 1, 0, 2},   // the colour cupboard and its safe
+      {"Symbol13copy8_1741", 1, 0, 2},
+      {"Symbol25copy5_1785", 1, 0, 2},   // the drawers and boxes the locks open
+      {"Symbol5copy13_1771", 1, 0, 2},
+      {"_123_1810", 1, 0, 2},
+      {"Symbol11copy10_1795", 1, 0, 2},
+      {"Symbol14copy5_1832", 1, 0, 2},
+      {"cv1_1948", 1, 0, 2},             // what the panels hold: notebook, casket, jar, scroll,
+      {"Symbol10copy8_1839", 1, 0, 2},   // card, photo, envelope, tin
+      {"Symbol1copy29_1957", 1, 2, 5},
+      {"Symbol4copy14_1911", 1, 0, 3},
+      {"pclue_1962", 1, 0, 2},
+      {"ghgjh_1966", 1, 0, 2},
+      {"Symbol33copy4_1981", 1, 0, 2},
+      {"bjhnkji_1986", 1, 0, 2},
+  };
+  EXPECT_EQ(leveltest::statesSharingAFill(*levels::level8::roomDef(), props), "");
 }
 
 }  // namespace

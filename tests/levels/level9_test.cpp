@@ -4,6 +4,7 @@
 
 #include "engine/RoomFixture.h"
 #include "engine/Recipes.h"
+#include "levels/Fills.h"
 #include "levels/level9/Level9.h"
 #include "puzzles/ChasePuzzle.h"
 #include "puzzles/DialLock.h"
@@ -200,6 +201,36 @@ TEST(Level9Locks, ASolvedLockLetsGoOfItsDials) {
   lock = dynamic_cast<puzzles::DialLock*>(f.find("bgClip.baseImage.Vorlapuz2"));
   ASSERT_TRUE(lock);
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(lock->dial(k).handCursor) << "dial " << k << ", built again";
+}
+
+// Locked and open, cold and glowing, on its way: each state of the room's things shows by fill too.
+TEST(Level9Look, EachStateShowsByFill) {
+  const std::vector<leveltest::States> props = {
+      {"Symbol2copy19_1605", 1, 2, 6},   // the dust
+      {"Symbol7copy12_1541", 1, 5, 8},   // the basin
+      {"Symbol12copy13_1593", 1, 2, 4},  // the lamp
+      {"Symbol15copy5_1646", 1, 2, 7},   // the heater and its three places
+      {"heaterPlace1", 1, 0, 2},
+      {"heaterPlace2", 1, 0, 2},
+      {"heaterPlace3", 1, 0, 2},
+      {"Symbol19copy6_1606", 1, 2, 5},   // the door
+      {"Symbol22copy14_1629", 1, 0, 3},  // the cup
+      {"Symbol3copy21_1553", 1, 2, 5},   // the paste box
+      {"Symbol13copy10_1538", 1, 0, 2},  // the mat
+      {"ADFzsdgf_1523", 1, 0, 2},        // the containers the locks open
+      {"Symbol16copy_1609", 1, 0, 2},
+      {"Symbol18copy7_1623", 1, 0, 2},
+      {"Symbol23copy_1637", 1, 0, 2},
+      {"Symbol6copy15_1530", 1, 0, 2},
+      {"numberBox_8", 1, 0, 2},
+      {"ip_1711", 1, 2, 6},              // what the panels hold: bottle, hook box, note, cards, pipe
+      {"yhtu_1731", 1, 2, 3},
+      {"kyuk_1722", 1, 0, 2},
+      {"k7i_1725", 1, 0, 2},
+      {"f54y_1728", 1, 0, 2},
+      {"_3rf_1735", 1, 0, 2},
+  };
+  EXPECT_EQ(leveltest::statesSharingAFill(*levels::level9::roomDef(), props), "");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 // they read, not how boxes are made. Restyle here: a room names only what differs in it.
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Layout.h"
@@ -37,6 +39,13 @@ constexpr uint32_t open = 0xBFE3B4;    // a container, lock or door that has ope
 constexpr uint32_t moving = 0xF2E2A0;  // something on its way between two states
 constexpr uint32_t water = 0xA9D2F2;
 }  // namespace colour
+
+// Each frame's fill, by runs: {fill, frames} pairs in frame order.
+inline std::vector<uint32_t> fillRuns(std::initializer_list<std::pair<uint32_t, int>> runs) {
+  std::vector<uint32_t> out;
+  for (auto [fill, frames] : runs) out.insert(out.end(), static_cast<size_t>(frames), fill);
+  return out;
+}
 
 // A prop drawn as a caption strip (its art, naming the frame shown) with its children below the
 // strip, so that no child covers the caption.

@@ -15,6 +15,7 @@
 
 namespace levels::level7 {
 
+using common::fillRuns;
 using common::strip::kStrip;
 using common::strip::kTapped;
 using common::strip::kWide;
@@ -50,13 +51,6 @@ inline engine::ChildDef seenItem(int item, double x, double y, int first = 0, in
 inline engine::ChildDef clueNote(std::string name, double x, double y, double w, std::string text, double h = 60,
                                  int first = 0, int last = 0) {
   return boxAt(std::move(name), x, y, w, h, colour::clue, std::move(text), first, last);
-}
-
-// Each frame's fill, by runs: {fill, frames} pairs in frame order.
-inline std::vector<uint32_t> fillRuns(std::initializer_list<std::pair<uint32_t, int>> runs) {
-  std::vector<uint32_t> out;
-  for (auto [fill, frames] : runs) out.insert(out.end(), static_cast<size_t>(frames), fill);
-  return out;
 }
 
 }  // namespace levels::level7

@@ -32,8 +32,9 @@ namespace colour {
 using namespace common::colour;
 constexpr uint32_t wall = 0xE4E9E0;
 constexpr uint32_t cell = 0xD6DDD0;
-constexpr uint32_t open = 0xF3EBDD;  // a fixture opened
 }  // namespace colour
+
+using common::fillRuns;
 
 // Big enough to tap on a phone once zoomed, captioned in a player's words.
 constexpr common::Look look = common::storageBarLook()

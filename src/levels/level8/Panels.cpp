@@ -26,6 +26,7 @@ PropDef clue(std::string className, std::string child, std::string flag, std::st
   std::vector<std::string> captions{std::move(before)};
   while (static_cast<int>(captions.size()) < to) captions.push_back(after);
   PropDef p = content(std::move(className), "ClickStepClip", std::move(captions));
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::open, to - 1}});
   p.children = {look.tapChild(child, 0, 140, "look closer", 1, 1)};
   Actions onTap;
   if (!flag.empty()) onTap.push_back(set(std::move(flag)));
@@ -74,12 +75,14 @@ void addContents(RoomDef& room) {
   on(notebook, 2, {goTo("@" + icon(14), 2)});
 
   PropDef casket = content("Symbol10copy8_1839", "PickupHolder", {"the casket, locked", "the casket open"});
+  casket.fills = {colour::fixture, colour::open};
   casket.children = {look.itemCalled(20, 0, 120, "crank", 2, 2)};
   on(casket, 2, {hold(), goTo("@" + icon(5), 2), pickup(20)});
 
   PropDef jar = content("Symbol1copy29_1957", "UseTargetClip",
                         {"a jar, its lid stuck", "levering the lid, 1 of 3", "levering the lid, 2 of 3",
                          "levering the lid, 3 of 3", "the jar open"});
+  jar.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 3}, {colour::open, 1}});
   jar.children = {look.itemCalled(9, 0, 120, "scroll", 5, 5)};
   for (int f = 2; f <= 4; ++f) on(jar, f, {step(f + 1, 100)});
   on(jar, 5, {hold(), set("openvar9"), pickup(9)});
@@ -98,6 +101,7 @@ void addContents(RoomDef& room) {
   on(envelope, 2, {pickup(22)});
 
   PropDef tin = content("bjhnkji_1986", "PickupHolder", {"the tin, locked", "the tin open"});
+  tin.fills = {colour::fixture, colour::open};
   tin.children = {look.itemCalled(24, 0, 120, "fuse", 2, 2)};
   on(tin, 2, {set("openvar26"), pickup(24)});
 

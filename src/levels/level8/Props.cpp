@@ -39,6 +39,7 @@ std::vector<std::string> frames(std::initializer_list<std::vector<std::string>> 
 PropDef plate() {
   PropDef p = prop("Symbol3copy15_1765", "UseTargetClip", 600, 110,
                    frames({{"a plate screwed to the wall"}, run("unscrewing", 4), {"the plate off: 8 6 9 4 behind it"}}));
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 4}, {colour::open, 1}});
   p.children = {look.targetChild(2, 0, kBelow, "screws - use here", 1, 1)};
   on(p, 1, {useTarget(2), when({is("use2")}, {go(6)})});
   steps(p, 2, 6, 100);
@@ -49,6 +50,7 @@ PropDef clock() {
   PropDef p = prop("Symbol4copy16_1854", "UseTargetClip", 600, 110,
                    frames({{"a clock with no hand", "fitting the hand", "the clock: a hand, no gear"},
                            run("the clock starts", 8), {"the clock runs: the picture tiles light up"}}));
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 1}, {colour::fixture, 1}, {colour::moving, 8}, {colour::open, 1}});
   p.children = {look.targetChild(3, 0, kBelow, "clock face - use here", 1, 1),
                 look.targetChild(1, 0, kBelow, "gear box - use here", 3, 3)};
   on(p, 1, {useTarget(3), when({is("use3")}, {go(3)})});
@@ -61,6 +63,7 @@ PropDef clock() {
 PropDef shutter() {
   PropDef p = prop("Symbol6copy13_1789", "UseTargetClip", 600, 110,
                    frames({{"a shutter, down; its crank is missing"}, run("cranking", 10), {"the shutter up: a way through"}}));
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 10}, {colour::open, 1}});
   p.children = {look.targetChild(20, 0, kBelow, "crank hole - use here", 1, 1), look.linkChild("bhk", 0, kBelow, "go through", 12, 12)};
   on(p, 1, {useTarget(20), when({is("use20")}, {go(12)})});
   steps(p, 2, 12, 500);
@@ -70,6 +73,7 @@ PropDef shutter() {
 PropDef hatch() {
   PropDef p = prop("Symbol7copy11_1792", "UseTargetClip", 600, 110,
                    frames({{"a rusty hatch, stuck"}, run("oiling", 6), {"the hatch open: triangle circle square cross"}}));
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 6}, {colour::open, 1}});
   p.children = {look.targetChild(7, 0, kBelow, "hinges - use here", 1, 1)};
   on(p, 1, {useTarget(7), when({is("use7")}, {go(8)})});
   steps(p, 2, 8, 500);
@@ -82,6 +86,7 @@ PropDef painting() {
   PropDef p = prop("Symbol18copy6_1816", "UseTargetClip", 600, 110,
                    {"a dusty painting", "brushing the dust off", "the painting clean: a photo behind it",
                     "the painting clean"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 1}, {colour::open, 2}});
   p.children = {look.targetChild(11, 0, kBelow, "dust - use here", 1, 1), look.itemCalled(21, 0, kBelow, "photo", 3, 3)};
   on(p, 1, {useTarget(11), when({is("use21"), is("th21")}, {go(4)}), when({is("use21"), isnt("th21")}, {go(3)})});
   on(p, 2, {step(3, 500)});
@@ -93,6 +98,7 @@ PropDef vacuum() {
   PropDef p = prop("Symbol12copy12_1845", "UseTargetClip", 600, 100,
                    frames({{"a vacuum cleaner, no fuse"}, run("the vacuum cleaner running", 8),
                            {"the vacuum cleaner: its bag is full", "the bag open: five things fell out"}}));
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 8}, {colour::open, 2}});
   p.children = {look.targetChild(26, 0, 120, "fuse box - use here", 1, 1), look.tapChild("zs1", 0, 120, "open the bag", 10, 10)};
   const std::vector<std::pair<int, std::string>> spilled = {
       {15, "paint box"}, {16, "blue paint"}, {17, "red paint"}, {18, "green paint"}, {19, "yellow paint"}};
@@ -110,6 +116,7 @@ PropDef vacuum() {
 PropDef cup() {
   PropDef p = prop("Symbol2copy16_1763", "ClickStepClip", 520, 100,
                    {"a cup upside down", "the cup lifted", "the cup lifted"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::open, 2}});
   p.children = {look.tapChild("thing2", 0, kBelow, "lift the cup", 1, 1), look.itemCalled(2, 0, kBelow, "screwdriver", 3, 3)};
   on(p, 1, {click("thing2", {set("openvart"), go(3)})});
   return on(p, 3, {hold(), pickup(2), when({is("th2")}, {set("openvart")})});
@@ -119,6 +126,7 @@ PropDef cup() {
 PropDef door() {
   PropDef p = prop("Symbol19copy5_1823", "ExitClip", 420, 300,
                    {"the door, no handle", "the door: a handle, held by the dial", "the door opens"});
+  p.fills = fillRuns({{colour::fixture, 2}, {colour::open, 1}});
   p.children = {place("rotation12", "rotation12", kDoorDialX, 0, 2, 3)};
   on(p, 3, {call("pbackfunf"), blockerOn(), exitLevel()});
   return p;
@@ -128,6 +136,7 @@ PropDef door() {
 PropDef holder(std::string className, std::string shut, std::string opened, std::string flag, int item,
                std::string what) {
   PropDef p = prop(std::move(className), "PickupHolder", 460, 100, {std::move(shut), std::move(opened)});
+  p.fills = {colour::fixture, colour::open};
   p.children = {look.itemCalled(item, 0, 110, std::move(what), 2, 2)};
   on(p, 1, {when({is(std::move(flag))}, {go(2)})});
   return on(p, 2, {hold(), pickup(item)});
@@ -136,12 +145,14 @@ PropDef holder(std::string className, std::string shut, std::string opened, std:
 PropDef cupboard() {
   PropDef p = prop("Symbol15copy4_1740", "PickupHolder", 560, 100,
                    {"a cupboard, locked by the colour lock beside it", "the cupboard open: a safe inside"});
+  p.fills = {colour::fixture, colour::open};
   p.children = {place("cuppzz2", "Symbol13copy8_1741", 0, 170, 2, 2)};
   return on(p, 1, {when({is("open15")}, {go(2)})});
 }
 
 PropDef safe() {
   PropDef p = prop("Symbol13copy8_1741", "PickupHolder", 460, 100, {"a small safe, locked", "the safe open"});
+  p.fills = {colour::fixture, colour::open};
   p.children = {look.itemCalled(11, 0, 110, "brush", 2, 2)};
   return on(p, 2, {hold(), pickup(11)});
 }

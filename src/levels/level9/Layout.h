@@ -25,6 +25,8 @@ constexpr uint32_t cell = 0xDCD3C2;
 constexpr uint32_t piece = 0xC7B3F0;
 }  // namespace colour
 
+using common::fillRuns;
+
 // What the room calls its 13 items, in its pickups and its bar alike.
 inline constexpr const char* kItemNames[] = {"",     "bottle", "broom",       "heater pieces", "key",
                                              "glow stone", "hook box", "pipe", "colour card", "soap",

@@ -14,6 +14,7 @@ std::string icon(int item) { return "inventory.obj" + std::to_string(item); }
 // A clue: one tap on `child` sets `flag` and shows the clue on frame 2.
 PropDef clue(std::string className, std::string child, std::string flag, std::string before, std::string after) {
   PropDef p = prop(std::move(className), "ClickStepClip", 560, 300, colour::fixture, {std::move(before), std::move(after)});
+  p.fills = {colour::fixture, colour::open};
   p.children = {look.tapChild(child, 0, 90, "look closer", 1, 1)};
   return tapStep(p, 1, std::move(child), {std::move(flag)}, 2);
 }
@@ -24,6 +25,7 @@ PropDef bottle() {
   PropDef p = prop("ip_1711", "ShakeClip", 520, 320, colour::fixture,
                    {"a bottle, corked: tap it or shake the device", "bottle shaking", "bottle shaking",
                     "bottle shaking", "bottle shaking", "bottle: the cork is out"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 4}, {colour::open, 1}});
   p.children = {look.tapChild("shapp", 0, 90, "pull the cork", 1, 1), pieceChild(4, 0, 90, 6, 6)};
   on(p, 1, {click("shapp", {set("ph1"), go(6)})});
   for (int f = 2; f <= 5; ++f) on(p, f, {step(f + 1, 1000.0 / 60)});
@@ -33,6 +35,7 @@ PropDef bottle() {
 PropDef hook() {
   PropDef p = prop("yhtu_1731", "UseTargetClip", 420, 260, colour::fixture,
                    {"a hook box, locked", "the hook box opening", "the hook box: open"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 1}, {colour::open, 1}});
   p.children = {look.itemChild(13, 0, 60, 3, 3)};
   on(p, 2, {step(3)});
   return on(p, 3, {pickup(13), blockerOff()});

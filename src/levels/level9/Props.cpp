@@ -11,6 +11,7 @@ PropDef dust() {
   PropDef p = prop("Symbol2copy19_1605", "UseTargetClip", 320, 240, colour::fixture,
                    {"dust heap", "sweeping, 1 of 4", "sweeping, 2 of 4", "sweeping, 3 of 4", "sweeping, 4 of 4",
                     "swept: 4 2 5 3 scratched on the floor"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 4}, {colour::open, 1}});
   timedRun(p, 2, 6);
   return on(p, 6, {blockerOff()});
 }
@@ -19,6 +20,7 @@ PropDef basin() {
   PropDef p = prop("Symbol7copy12_1541", "UseTargetClip", 620, 400, colour::fixture,
                    {"basin, towel over it", "towel off, 1 of 2", "towel off, 2 of 2", "basin: a drain to unblock",
                     "soaping, 1 of 3", "soaping, 2 of 3", "soaping, 3 of 3", "basin: unblocked"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 2}, {colour::fixture, 1}, {colour::moving, 3}, {colour::open, 1}});
   p.children = {look.tapChild("Tow", 0, -110, "towel: pull", 1, 1), look.targetChild(2, 0, 60, "drain: use here", 4, 4),
                 look.itemChild(12, 0, 60, 8, 8)};
   on(p, 1, {click("Tow", {set("ph5"), go(2)})});
@@ -32,6 +34,7 @@ PropDef basin() {
 PropDef lamp() {
   PropDef p = prop("Symbol12copy13_1593", "UseTargetClip", 320, 260, colour::fixture,
                    {"lamp, no bulb", "bulb in, 1 of 2", "bulb in, 2 of 2", "lamp lit"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 2}, {colour::open, 1}});
   p.children = {look.itemChild(7, 0, 70, 4, 4)};
   timedRun(p, 2, 4);
   return on(p, 4, {pickup(7), blockerOff()});
@@ -42,6 +45,7 @@ PropDef heater() {
                    {"heater, cold: three places", "heater warming, 1 of 5", "heater warming, 2 of 5",
                     "heater warming, 3 of 5", "heater warming, 4 of 5", "heater warming, 5 of 5",
                     "heater glowing: 3 2 4 5 on its grille"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 5}, {colour::open, 1}});
   for (int k = 1; k <= 3; ++k) p.children.push_back(place("s" + std::to_string(k), "heaterPlace" + std::to_string(k),
                                                           (k - 2) * 180.0, 50));
   timedRun(p, 2, 4);
@@ -53,12 +57,15 @@ PropDef heater() {
 
 PropDef heaterPlace(int k) {
   const std::string n = std::to_string(k);
-  return prop("heaterPlace" + n, "StateCopy", 150, 70, colour::cell, {"place " + n + ": empty", "place " + n + ": piece in"});
+  PropDef p = prop("heaterPlace" + n, "StateCopy", 150, 70, colour::cell, {"place " + n + ": empty", "place " + n + ": piece in"});
+  p.fills = {colour::cell, colour::piece};  // filled with the piece's own colour
+  return p;
 }
 
 PropDef exitDoor() {
   PropDef p = prop("Symbol19copy6_1606", "ExitClip", 220, 230, colour::fixture,
                    {"the door, locked", "unlocking, 1 of 3", "unlocking, 2 of 3", "unlocking, 3 of 3", "the door: open"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 3}, {colour::open, 1}});
   timedRun(p, 2, 5);
   return on(p, 5, {hide("@pback_btn"), exitLevel()});
 }
@@ -67,6 +74,7 @@ PropDef glowCup() {
   // The board stands right of the caption so the cup's state stays readable.
   PropDef p = prop("Symbol22copy14_1629", "PickupHolder", 760, 440, colour::fixture,
                    {"cup, empty", "cup: chase board", "cup: board done"});
+  p.fills = {colour::fixture, colour::fixture, colour::open};
   p.children = {boxAt("s6", -250, -170, 110, 40, colour::cell, "cup glow"),
                 place("board", "VorlaRan", 230, 20, 2, 3), look.itemChild(11, -230, 80, 3, 3)};
   return on(p, 3, {pickup(11)});
@@ -75,6 +83,7 @@ PropDef glowCup() {
 PropDef pasteBox() {
   PropDef p = prop("Symbol3copy21_1553", "UseTargetClip", 340, 200, colour::fixture,
                    {"paste box, shut", "opening, 1 of 3", "opening, 2 of 3", "opening, 3 of 3", "paste box: open"});
+  p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 3}, {colour::open, 1}});
   p.children = {look.itemChild(6, 0, 45, 5, 5)};
   timedRun(p, 2, 5);
   return on(p, 5, {pickup(6), blockerOff()});
@@ -83,6 +92,7 @@ PropDef pasteBox() {
 PropDef mats() {
   PropDef p = prop("Symbol13copy10_1538", "ClickStepClip", 420, 240, colour::fixture,
                    {"a mat on the floor", "the mat lifted"});
+  p.fills = {colour::fixture, colour::open};
   p.children = {look.tapChild("matt", 0, 40, "mat: lift", 1, 1), pieceChild(3, 0, 40, 2, 2)};
   tapStep(p, 1, "matt", {"ph2"}, 2);
   return on(p, 2, {collectPiece(3)});
@@ -91,6 +101,7 @@ PropDef mats() {
 // A lock's container: shut until its lock sends it to frame 2, where its find lies.
 PropDef container(std::string className, std::string what, int item, int pieceNumber = 0) {
   PropDef p = prop(std::move(className), "PickupHolder", 300, 150, colour::fixture, {what + ": locked", what + ": open"});
+  p.fills = {colour::fixture, colour::open};
   if (pieceNumber) {
     p.children = {pieceChild(pieceNumber, 0, 25, 2, 2)};
     return on(p, 2, {collectPiece(pieceNumber)});
