@@ -37,6 +37,8 @@ struct BarCase {
   double prevAlpha;
 };
 
+void PrintTo(const BarCase& c, std::ostream* out) { *out << c.name; }
+
 class BarRules : public ::testing::TestWithParam<BarCase> {};
 
 TEST_P(BarRules, CompactionAndArrows) {

@@ -56,6 +56,8 @@ struct ArrowCase {
   double prevAlpha;
 };
 
+void PrintTo(const ArrowCase& c, std::ostream* out) { *out << c.name; }
+
 class StorageArrows : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(StorageArrows, FollowThePageRules) {

@@ -26,6 +26,8 @@ struct BoxCase {
   int holder;         // the box that ends up holding the brush
 };
 
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+
 class BoxOrders : public ::testing::TestWithParam<BoxCase> {};
 
 // Whatever the order, the timing and the comings and goings, exactly one box holds the brush,

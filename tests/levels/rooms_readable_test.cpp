@@ -33,6 +33,8 @@ struct RoomCase {
   unsigned rules = kAllRules;       // the rules it keeps
 };
 
+void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.name; }
+
 const std::vector<RoomCase>& rooms() {
   static const std::vector<RoomCase> all = {
       {"room 1", levels::level1::roomDef, {}, true},

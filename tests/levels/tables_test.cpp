@@ -6,6 +6,11 @@
 #include "levels/BuiltInLevels.h"
 #include "puzzles/StandardPuzzles.h"
 
+namespace engine {
+// Found by argument lookup for the test's parameter: a room lists by its class, not as bytes.
+void PrintTo(const std::shared_ptr<const RoomDef>& room, std::ostream* out) { *out << room->className; }
+}  // namespace engine
+
 namespace {
 
 class BuiltInTables : public ::testing::TestWithParam<std::shared_ptr<const engine::RoomDef>> {};

@@ -25,6 +25,8 @@ std::shared_ptr<const engine::RoomDef> roomCalled(const std::string& className) 
   return nullptr;
 }
 
+void PrintTo(const Walkthrough& c, std::ostream* out) { *out << c.script; }
+
 class RoomWalkthrough : public ::testing::TestWithParam<Walkthrough> {};
 
 TEST_P(RoomWalkthrough, PlaysToTheEscape) {

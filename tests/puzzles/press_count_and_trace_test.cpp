@@ -49,6 +49,8 @@ struct PressCase {
   bool open16, open17, open18;
 };
 
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+
 class PressCounts : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(PressCounts, MoveTheGaugesInTurn) {

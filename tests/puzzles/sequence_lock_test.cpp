@@ -53,6 +53,8 @@ struct OrderCase {
   int ads;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
+
 class TapOrders : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(TapOrders, AreJudgedAgainstTheOrder) {
