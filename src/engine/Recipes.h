@@ -190,6 +190,13 @@ inline stage::Art box(double x, double y, double w, double h, uint32_t fill, std
 inline stage::Art centred(double w, double h, uint32_t fill, std::string caption) {
   return box(-w / 2, -h / 2, w, h, fill, std::move(caption));
 }
+// Drawn as something seen, not as a button: no frame, half see-through, so that only what takes a
+// tap looks tappable.
+inline stage::Art seenLook(stage::Art art) {
+  art.lineWidth = 0;
+  art.fillAlpha = 0.6;
+  return art;
+}
 
 inline ChildDef place(std::string name, std::string className, double x, double y, int first = 0,
                       int last = 0) {

@@ -1,5 +1,6 @@
 #include "puzzles/PressCountLock.h"
 
+#include "engine/Recipes.h"
 #include "engine/Room.h"
 
 namespace puzzles {
@@ -22,8 +23,10 @@ PressCountLock::PressCountLock(engine::PuzzleDef def) : stage::Clip(def.classNam
     auto g = std::make_shared<stage::Clip>("g" + std::to_string(k), 4);
     for (int f = 1; f <= 4; ++f) {
       const std::string look = f == end(k) ? "done" : f == 1 ? "empty" : "frame " + std::to_string(f);
-      g->setFrameArt(f, stage::Art::box_(-70, -45, 140, 90, f == end(k) ? 0xA6E3A1 : 0xECECEC,
-                                         "gauge " + std::to_string(k) + ": " + look));
+      // A gauge only shows the count: drawn as a picture, full or not by fill, so that only the
+      // buttons look tappable.
+      g->setFrameArt(f, engine::seenLook(stage::Art::box_(-70, -45, 140, 90, f == end(k) ? 0xBFE3B4 : 0xECECEC,
+                                                          "gauge " + std::to_string(k) + ": " + look)));
       if (f > 1) g->setFrameScript(f, [this, f] { gaugeFrame(f); });
     }
     g->x = (k - 2) * 180;

@@ -106,8 +106,6 @@ class RoomReader {
   }
 
   // The room's own screens; the bar is read in a room of its own, since panels consume their items.
-  // What looks tappable is read fresh only: opened, a solved lock's dials (room 1's bottles, room
-  // 7's gauges) still look like buttons.
   void readScreens(const std::string& pass) {
     readViews(pass);
     if (f_.room->panorama() && !::testing::Test::HasFatalFailure()) readZooms(pass);
@@ -123,7 +121,7 @@ class RoomReader {
                                     [&](const engine::ViewDef& s) { return s.main && s.label == f_.room->viewLabel(); });
       const bool home = f_.room->panorama() && main;
       faults_.add(unreadable(*f_.room, home ? home_ : view_), v.label + ", " + pass);
-      if (pass == "fresh") faults_.add(looksTappableUntapped(*f_.room, home ? home_ : view_), v.label + ", " + pass);
+      faults_.add(looksTappableUntapped(*f_.room, home ? home_ : view_), v.label + ", " + pass);
       if (stage::DisplayObject* picture = f_.find("bgClip.baseImage"); home && picture)
         faults_.add(unreadable(*picture, picture_), "the picture at home, " + pass);
     }
@@ -140,7 +138,7 @@ class RoomReader {
       ASSERT_EQ(f_.tap(hit), "") << c_.name;
       f_.wait(2100);
       faults_.add(unreadable(*f_.room, view_), "zoomed on hit" + std::to_string(n) + ", " + pass);
-      if (pass == "fresh") faults_.add(looksTappableUntapped(*f_.room, view_), "zoomed on hit" + std::to_string(n) + ", " + pass);
+      faults_.add(looksTappableUntapped(*f_.room, view_), "zoomed on hit" + std::to_string(n) + ", " + pass);
       if (stage::DisplayObject* out = f_.find("bgClip." + pd.zoomOutButton); out && out->effectivelyVisible()) {
         ASSERT_EQ(f_.tap("bgClip." + pd.zoomOutButton), "") << c_.name;
         f_.wait(700);
@@ -186,7 +184,7 @@ class RoomReader {
       }
       ASSERT_TRUE(f_.room->panelOpen()) << c_.name << ", panel " << n;
       faults_.add(unreadable(*f_.find(panel), part_), "panel " + n + ", " + pass);
-      if (pass == "fresh") faults_.add(looksTappableUntapped(*f_.find(panel), part_), "panel " + n + ", " + pass);
+      faults_.add(looksTappableUntapped(*f_.find(panel), part_), "panel " + n + ", " + pass);
       ASSERT_EQ(f_.tap(panel + "." + (e_.closeName.empty() ? e_.closePrefix + n : e_.closeName)), "") << c_.name;
       f_.wait(1200);
       f_.room->consume(p.item);  // the next item's icon takes slot 1

@@ -47,8 +47,12 @@ engine::ViewDef bareMainView(uint32_t wall, double w, double h) {
 }
 
 ChildDef seen(ChildDef picture) {
-  picture.art.lineWidth = 0;
-  picture.art.fillAlpha = 0.6;
+  picture.art = engine::seenLook(std::move(picture.art));
+  return picture;
+}
+
+engine::PropDef seen(engine::PropDef picture) {
+  picture.art = engine::seenLook(std::move(picture.art));
   return picture;
 }
 

@@ -80,9 +80,10 @@ constexpr Strip mainTitle{185, 24, 350, 34};
 constexpr Strip panelTitle{-90, -engine::layout::kPanelH / 2 + 35, 520, 34};
 }  // namespace size
 
-// Drawn as something seen, not as a button: no frame, half see-through, so that only what takes a
-// tap looks tappable.
+// Drawn as something seen, not as a button (engine::seenLook): a picture placed, or a prop class
+// whose every frame is one.
 engine::ChildDef seen(engine::ChildDef picture);
+engine::PropDef seen(engine::PropDef picture);
 
 // A labelled box of w x h centred on (x, y), on frames first..last of its parent (0: all).
 engine::ChildDef boxAt(std::string name, double x, double y, double w, double h, uint32_t fill,

@@ -23,24 +23,37 @@ struct Lock {
   bool entryCheck;
   const char* symbol;    // what the dials show, counted: "1 " + one, "2 " + symbol
   const char* one;
+  // Its view arms the dials only while the lock is shut; solved, it shows the code as a picture.
+  bool showsCodeSolved;
 };
 
 const Lock kLocks[] = {
     {"zs9", "scissorLock", "scissor", "scissorVar", {2, 1, 3}, "d6", {300, 300, 300}, "solvePuz1Func", "d7", "zs8",
-     true, "pairs of scissors", "pair of scissors"},
+     true, "pairs of scissors", "pair of scissors", false},
     {"zs11", "bladeLock", "blade", "bladeVar", {3, 1, 2}, "d8", {200, 200, 100}, "solvePuz2Func", "d9", "zs10", true,
-     "blades", "blade"},
+     "blades", "blade", false},
     {"zs14", "bottleLock", "bottle", "bottleVar", {3, 2, 1}, "d11", {300, 300, 300}, "solvePuz3", "d12", "zs13", true,
-     "bottles", "bottle"},
+     "bottles", "bottle", true},
     {"zs19", "firstAidLock", "firstAidObj", "firstAidObjVar", {3, 3, 3}, "dummyVar8", {300, 300, 300}, "solvePuz4Func",
-     "d13", "zs18", false, "crosses", "cross"},
+     "d13", "zs18", false, "crosses", "cross", false},
 };
 
-PropDef dialClass(const Lock& lock) {
+std::vector<std::string> dialLooks(const Lock& lock) {
   const std::string s = lock.symbol;
-  return props::prop(std::string("dial_") + lock.dial, "", 150, 150, colour::tappable,
-                     {std::string("1 ") + lock.one, "2 " + s, "3 " + s});
+  return {std::string("1 ") + lock.one, "2 " + s, "3 " + s};
 }
+
+PropDef dialClass(const Lock& lock) {
+  return props::prop(std::string("dial_") + lock.dial, "", 150, 150, colour::tappable, dialLooks(lock));
+}
+
+// The same dial once it turns no more: a picture of the symbol it shows.
+PropDef solvedDialClass(const Lock& lock) {
+  return seen(
+      props::prop(std::string("solvedDial_") + lock.dial, "StateCopy", 150, 150, colour::picture, dialLooks(lock)));
+}
+
+double dialX(int k) { return 375 + 200 * (k - 1); }
 
 }  // namespace
 
@@ -63,10 +76,23 @@ void addLocks(RoomDef& room) {
         when({is(lock.gate), is(std::string(lock.dialFlag) + "1"), is(std::string(lock.dialFlag) + "2"),
               is(std::string(lock.dialFlag) + "3")},
              {set(lock.solvedFlag), view(lock.successView)})};
+    if (lock.showsCodeSolved) room.props.push_back(solvedDialClass(lock));
     for (ViewDef& v : room.views) {
       if (v.label != lock.view) continue;
       for (int k = 1; k <= 3; ++k)
-        v.children.push_back(place(lock.dial + std::to_string(k), std::string("dial_") + lock.dial, 375 + 200 * (k - 1), 360));
+        v.children.push_back(place(lock.dial + std::to_string(k), std::string("dial_") + lock.dial, dialX(k), 360));
+      if (!lock.showsCodeSolved) continue;
+      Actions solvedLook;
+      for (int k = 1; k <= 3; ++k) {
+        const std::string picture = std::string("solved_") + lock.dial + std::to_string(k);
+        ChildDef c = place(picture, std::string("solvedDial_") + lock.dial, dialX(k), 360);
+        c.hidden = true;
+        v.children.push_back(c);
+        solvedLook.push_back(hide(lock.dial + std::to_string(k)));
+        solvedLook.push_back(show(picture));
+        solvedLook.push_back(goTo(picture, lock.target[k - 1]));
+      }
+      v.steps.push_back(when({is(lock.solvedFlag)}, solvedLook));
     }
   }
 }
