@@ -120,9 +120,10 @@ PropDef locker() {
   return p;
 }
 
-// A display-only picture of one dial or tile: frame F shows the lock's symbol F.
+// A display-only picture of one dial or tile: frame F shows the lock's symbol F. Drawn as seen,
+// so that it does not pass for the lock's own dials, which take taps.
 PropDef picture(const DialLook& dial) {
-  PropDef p = prop(dial.className, "StateCopy", dial.w, kDialH, colour::dial, dial.symbols);
+  PropDef p = seen(prop(dial.className, "StateCopy", dial.w, kDialH, colour::dial, dial.symbols));
   p.fills = dial.fills;
   p.art.captionSize = dial.captionSize;
   return p;
