@@ -82,6 +82,35 @@ TEST(PackagedRooms, NoCaptionNamesTheItemItsFrameOffers) {
   }
 }
 
+// A lock opened by its last tap stays open when the player leaves its view before it has shown
+// itself open.
+TEST(PackagedRooms, ALockSolvedAndLeftAtOnceStaysSolved) {
+  {
+    Packaged p(leveltest::packaged<10>());
+    p.show("s2");
+    p.wait(400);
+    for (auto [dial, taps] : {std::pair{1, 3}, {2, 1}, {3, 4}})
+      for (int t = 0; t < taps; ++t) ASSERT_EQ(p.tap("bgClip.cabinet.lock.z" + std::to_string(dial)), "");
+    ASSERT_EQ(p.tap("bgClip.backbtn"), "");
+    p.wait(1000);
+    EXPECT_EQ(p.flag("cabinetOpen"), "true");
+    p.show("s2");
+    EXPECT_EQ(p.frame("bgClip.cabinet"), 2);
+  }
+  {
+    Packaged p(leveltest::packaged<11>());
+    p.room->setFlag("watered");
+    ASSERT_EQ(p.tap("bgClip.gate.lock.r1"), "");
+    ASSERT_EQ(p.tap("bgClip.gate.lock.r3"), "");
+    ASSERT_EQ(p.tap("bgClip.hit1"), "");
+    p.wait(1000);
+    EXPECT_EQ(p.flag("gateOpen"), "true");
+    ASSERT_EQ(p.tap("bgClip.backbtn"), "");
+    p.wait(100);
+    EXPECT_EQ(p.frame("bgClip.gate"), 2);
+  }
+}
+
 // A picked tile shows it is picked before the second tap swaps it.
 TEST(Room11Gate, APickedTileLightsUntilTheSwap) {
   Packaged p(leveltest::packaged<11>());
