@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Recipes.h"
 #include "engine/RoomFixture.h"
 #include "levels/BuiltInLevels.h"
@@ -7,6 +9,7 @@
 #include "levels/Reachable.h"
 #include "levels/Readable.h"
 #include "shell/ShellFixture.h"
+#include "stage/Caption.h"
 
 namespace {
 
@@ -146,17 +149,20 @@ TEST(Level5, WheelsSolvedAndLeftOpenWithoutPullingThePlayerBack) {
 
 // The mirror's and the dust's copies carry their models' target and link, never armed: a tap on
 // them, with the model's item in hand, changes nothing.
+// A copy's children take nothing, so they draw as something seen rather than as a button, and
+// its view names the place where the model is worked, as the main view calls it.
 TEST(Level5, StateCopiesCarryTheirModelsChildrenUnarmed) {
   struct Case {
     const char* view;
     const char* flag;  // the model's use, which sends the copy to its last frame
     int item;          // selected before the tap; 0: none
     const char* child;
+    const char* workedAt;  // a caption of the main view
   };
   const Case cases[] = {
-      {"s5", nullptr, 18, "bgClip.mirror.hitobj6"},
-      {"s5", "use6", 0, "bgClip.mirror.shelf"},
-      {"s26", nullptr, 16, "bgClip.dust.hitobj5"},
+      {"s5", nullptr, 18, "bgClip.mirror.hitobj6", "the far wall"},
+      {"s5", "use6", 0, "bgClip.mirror.shelf", "the far wall"},
+      {"s26", nullptr, 16, "bgClip.dust.hitobj5", "the workshop"},
   };
   for (const Case& c : cases) {
     Room5 f;
@@ -166,6 +172,15 @@ TEST(Level5, StateCopiesCarryTheirModelsChildrenUnarmed) {
     stage::DisplayObject* child = f.find(c.child);
     ASSERT_NE(child, nullptr) << c.child;
     EXPECT_FALSE(child->handCursor) << c.child;
+    EXPECT_EQ(child->currentArt().lineWidth, 0) << c.child << " is drawn as a button";
+    bool named = false;
+    std::function<void(const stage::DisplayObject&)> walk = [&](const stage::DisplayObject& o) {
+      if (!o.visible) return;
+      if (auto shown = stage::captionOf(o)) named = named || shown->text.find(c.workedAt) != std::string::npos;
+      for (const auto& k : o.children()) walk(*k);
+    };
+    walk(*f.find("bgClip"));
+    EXPECT_TRUE(named) << c.view << " does not say the model is worked at " << c.workedAt;
     if (c.item) {
       ASSERT_EQ(f.tap("bgClip.inventory.obj" + std::to_string(c.item)), "");
     }

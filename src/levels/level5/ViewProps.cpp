@@ -107,8 +107,8 @@ PropDef mirrorCopy() {
   p.fills = kMirrorFills;
   p.children = {look.picture("object19", -46, 17, look.itemName(19), 4, 4, 86, 30),
                 // the model's target and shelf link, seen from afar and never armed here
-                boxAt("hitobj6", 0, 17, w - 8, 30, colour::picture, "mirror glass", 1, 1),
-                boxAt("shelf", 46, 17, 86, 30, colour::picture, "shelf", 4, 4)};
+                seen(boxAt("hitobj6", 0, 17, w - 8, 30, colour::picture, "mirror glass", 1, 1)),
+                seen(boxAt("shelf", 46, 17, 86, 30, colour::picture, "shelf", 4, 4))};
   on(p, 4, {hideTaken(19)});
   return p;
 }
@@ -135,7 +135,8 @@ PropDef dust() {
 PropDef dustCopy() {
   PropDef p = look.copyWithItem("dsfsdfeswrf2_86", 400, 200, kDustLooks, 17, 60, 6);
   p.fills = fillRuns({{colour::dust, 1}, {colour::moving, 4}, {colour::open, 1}});
-  p.children.push_back(boxAt("hitobj5", 0, 60, 150, 40, colour::picture, "dust heap", 1, 1));  // the model's target, never armed
+  // the model's target, never armed
+  p.children.push_back(seen(boxAt("hitobj5", 0, 60, 150, 40, colour::picture, "dust heap", 1, 1)));
   return p;
 }
 

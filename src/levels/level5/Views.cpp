@@ -119,7 +119,9 @@ std::vector<ViewDef> zoomViews() {
   add(pickupView("s2", "the shelf", 2, {place("loose", "Symbol27copy3_89", 850, 360)}));
   add(pickupView("s3", "the bench", 3));
   add(pickupView("s4", "the stool", 4));
-  add(look.zoom("s5", "the mirror from afar", {place("mirror", "cvbdfggrt_53", 575, 360)}, {mirrorAside()}));
+  // Copies of the mirror and the dust, which take nothing: the titles say where they are worked.
+  add(look.zoom("s5", "the mirror from afar - reach it at the far wall", {place("mirror", "cvbdfggrt_53", 575, 360)},
+                {mirrorAside()}));
   add(pickupView("s6", "the basket", 6));
   add(look.zoom("s8", "the bottle lock", {place("puz", "puzzle51", 575, 360)}));
   add(look.zoom("s9", "the cupboard",
@@ -144,7 +146,8 @@ std::vector<ViewDef> zoomViews() {
            {shortcut("hita4")}));
   add(look.zoom("s22", "the number lock", {place("pux", "puzzle53", 575, 360)}));
   add(look.zoom("s25", "the soap lock", {place("", "puzzle54", 575, 360)}));
-  add(look.zoom("s26", "the dusty floor", {place("dust", "dsfsdfeswrf2_86", 575, 380)}, {dustSwept()}));
+  add(look.zoom("s26", "the dusty floor - sweep it in the workshop", {place("dust", "dsfsdfeswrf2_86", 575, 380)},
+                {dustSwept()}));
   add(look.zoom("s28", "the arrow lock", {place("", "puzzle55", 575, 360)}));
   {
     Actions steps = {hideTaken(11), shortcut("hita6"), shortcut("hitm")};
