@@ -89,6 +89,7 @@ struct ReadableOptions {
   std::set<std::string> sizeGiven;  // paths of tap targets whose size is not ours to choose
   // What the device draws over the checked tree, by name: nothing drawn or tapped may lie under it.
   std::vector<std::pair<std::string, stage::Rect>> overlays;
+  std::set<uint32_t> buttonFills;  // a room's own fills of what takes taps, beside the shared ones
 };
 
 // The ad banner over the foot of the playing page, 728 x 90 at the bottom centre.
@@ -178,6 +179,9 @@ inline bool takesTap(const stage::DisplayObject& o) {
   return false;
 }
 
+// Frameless and half see-through: how the rooms draw what is seen but not operated.
+inline bool drawnAsSeen(const stage::Art& art) { return art.lineWidth <= 0 && art.fillAlpha < 1; }
+
 // One clause per picture below `under` that is drawn like a button but takes no tap: only what
 // takes a tap looks tappable. Something faded out or off `screen` is not seen.
 inline std::string looksTappableUntapped(stage::DisplayObject& under, const ReadableOptions& options = {}) {
@@ -186,7 +190,8 @@ inline std::string looksTappableUntapped(stage::DisplayObject& under, const Read
     if (!o.visible) return;
     alpha *= o.alpha;
     const stage::Art& art = o.currentArt();
-    if (alpha > 0 && art.hasBox() && art.fillAlpha > 0.5 && buttonFill(art.fill) && !art.caption.empty() &&
+    const bool buttonLook = buttonFill(art.fill) || options.buttonFills.count(art.fill) != 0;
+    if (alpha > 0 && art.hasBox() && art.fillAlpha > 0.5 && !drawnAsSeen(art) && buttonLook && !art.caption.empty() &&
         o.stageBounds().intersects(options.screen) && !takesTap(o))
       faults += o.path() + " \"" + art.caption + "\" looks tappable but takes no tap; ";
     for (const auto& c : o.children())

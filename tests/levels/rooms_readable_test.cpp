@@ -31,6 +31,7 @@ struct RoomCase {
   std::set<std::string> sizeGiven;  // tap targets whose size the room's coordinates fix
   bool namesItems = false;          // its pickups call each item as its bar does
   unsigned rules = kAllRules;       // the rules it keeps
+  std::set<uint32_t> buttonFills = {};  // its own fills of what takes taps (its locks' dials), if any
 };
 
 void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.name; }
@@ -43,7 +44,7 @@ const std::vector<RoomCase>& rooms() {
       {"room 4", levels::level4::roomDef, {}, true},
       {"room 5", levels::level5::roomDef, {}, true},
       {"room 6", levels::level6::roomDef, {}, true},
-      {"room 7", levels::level7::roomDef, {}, true},
+      {"room 7", levels::level7::roomDef, {}, true, kAllRules, {0xFFFFFF}},  // white dials and tiles
       {"room 8", levels::level8::roomDef, {}, true},
       {"room 9", levels::level9::roomDef, {}, true},
       {"room 10", leveltest::packaged<10>, {}, true},
@@ -83,6 +84,7 @@ class RoomReader {
     for (const char* arrow : {"prev_inv", "next_inv"}) view_.sizeGiven.insert(std::string("bgClip.") + arrow);  // beside an unpaged bar
     view_.overlays = {banner()};
     view_.rules = c.rules;
+    view_.buttonFills = c.buttonFills;
     view_.skip = [this](const stage::DisplayObject& child) {  // the bar and the panels show on their own
       return child.name == e_.bar || startsWith(child.name, e_.panelPrefix) || startsWith(child.name, "prev_inv") ||
              startsWith(child.name, "next_inv");
