@@ -200,6 +200,17 @@ TEST(Level1Looks, WhatIsLeftOrSpentLooksLikeIt) {
   EXPECT_TRUE(!slot || !slot->visible);
 }
 
+// The sound and pause buttons do nothing when tapped, so neither is drawn as a button.
+TEST(Level1Looks, ButtonsThatDoNothingDrawAsNoButton) {
+  Room1 f;
+  for (const char* path : {"bgClip.sound_btn", "bgClip.pause_btn"}) {
+    if (f.find(path)->handCursor) f.ok(path);
+    f.wait(10);
+    EXPECT_EQ(f.view(), "bg1") << path;
+    EXPECT_FALSE(leveltest::buttonFill(f.find(path)->currentArt().fill)) << path << " looks like a button";
+  }
+}
+
 TEST(Level1Dark, StepsOutOfOrderChangeNothing) {
   Room1 f;
   f.go("zs1");

@@ -115,8 +115,9 @@ void addControls(RoomDef& room) {
       button("bck_btn", 85, 660, 130, "back"),
       button("nextRoom", 1040, 660, 190, "to the other side"),
       button("prevRoom", 1040, 660, 190, "to the first side"),
-      seen(boxAt("sound_btn", 660, 40, 110, 80, colour::picture, "sound")),  // takes no tap: drawn as no button
-      button("pause_btn", 790, 40, 110, "pause"),
+      // Neither does anything when tapped: drawn as no button.
+      seen(boxAt("sound_btn", 660, 40, 110, 80, colour::picture, "sound")),
+      seen(boxAt("pause_btn", 790, 40, 110, 80, colour::picture, "pause")),
       button("walk_mc", 935, 40, 150, "walkthrough"),
       button("home_btn", 1075, 40, 100, "home"),
       clock,
