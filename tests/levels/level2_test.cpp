@@ -77,6 +77,24 @@ TEST_F(Room2, PastedTubesReadTheirOrderAndStampOffTheBar) {
   EXPECT_EQ(f.find("bgClip.inventory.obj6.stamp")->currentArt().caption, "\u26052");
 }
 
+// The shirt's colours can be read before the shampoo's tiles are swapped, but the colour lock
+// opens only after: until then its view shows it is stuck, so the right code tried early does
+// not read as a wrong one.
+TEST_F(Room2, TheColourLockShowsItIsStuckUntilTheShampooIsOpen) {
+  f.room->showView("s6");
+  f.wait(400);
+  for (const char* dial : {"bgClip.puzz.z2", "bgClip.puzz.z3", "bgClip.puzz.z3"}) tap(dial);
+  f.wait(700);
+  EXPECT_EQ(f.flag("openSymbol"), "false");
+  auto* stuck = f.find("bgClip.stuck");
+  ASSERT_TRUE(stuck);
+  EXPECT_TRUE(stuck->visible);
+  f.room->setFlag("openShampoo");
+  f.room->showView("s7");
+  f.room->showView("s6");
+  EXPECT_FALSE(f.find("bgClip.stuck")->visible);
+}
+
 TEST_F(Room2, SinkRestorePassesThroughItsFramesAndSkipsATakenSoap) {
   for (auto flag : {"use8", "ph12", "use9"}) f.room->setFlag(flag);
   tap("bgClip.hit11");

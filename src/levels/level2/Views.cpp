@@ -100,7 +100,11 @@ void addViews(RoomDef& r) {
   v.push_back(pickupView("s3", "the shelf", 4));
   v.push_back(pickupView("s4", "the stool", 5));
   v.push_back(makeView("s5", "the shampoo", {place("shampoo", "Symbol3_770", kCentreX, kCentreY)}, groups({"shampoo"})));
-  v.push_back(makeView("s6", "colour lock of the cupboard's left door", {place("puzz", "puzzle1", kCentreX, kCentreY)}, {}));
+  // The shirt's colours show before the shampoo is open, the lock opens only after: it says so.
+  v.push_back(makeView("s6", "colour lock of the cupboard's left door",
+                       {place("puzz", "puzzle1", kCentreX, kCentreY),
+                        seen(piece("stuck", kCentreX, 560, centred(520, 40, 0xDDDDDD, "the lock is stuck: it will not open yet")))},
+                       {when({is("openShampoo")}, {hide("stuck")})}));
   v.push_back(makeView("s7", "the cupboard",
                        {place("cupboard", "cupboard", kCentreX, 300),
                         buttonAt("hita1", "to the colour lock", 400, 560, 220, 80),
