@@ -7,6 +7,7 @@
 #include "levels/Reachable.h"
 #include "levels/Readable.h"
 #include "levels/level6/Level6.h"
+#include "stage/Caption.h"
 
 namespace {
 
@@ -62,6 +63,25 @@ TEST(Level6, TheCabinetComesBackAtItsLastStageHoweverItIsReached) {
   EXPECT_EQ(f.frame("bgClip.dub"), 12);
   ASSERT_EQ(f.tap("bgClip.dub.eb"), "");
   EXPECT_EQ(f.view(), "zoom20");
+}
+
+// The desk shows both drawers side by side: each lock's link says which lock it leads to, in the
+// words of that lock's own view.
+TEST(Level6, EachDrawersLinkNamesItsOwnLock) {
+  for (const char* link : {"bgClip.dra1.aa", "bgClip.draw2.ac1"}) {
+    RoomFixture f(levels::level6::roomDef());
+    f.wait(20);
+    f.room->showView("zoom2");
+    f.wait(20);
+    auto caption = [&](const std::string& path) {
+      auto c = f.find(path) ? stage::captionOf(*f.find(path)) : std::nullopt;
+      return c ? c->text : std::string("none");
+    };
+    const std::string says = caption(link);
+    ASSERT_EQ(f.tap(link), "");
+    f.wait(20);
+    EXPECT_EQ(says, caption("bgClip.title")) << link << " leads to " << f.view();
+  }
 }
 
 TEST(Level6, ItemNineFindsNoTargetUntilTheCabinetIsOpened) {

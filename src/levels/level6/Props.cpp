@@ -77,7 +77,7 @@ std::vector<PropDef> containers() {
   props::openWith(box, 2, 3);
 
   PropDef draw2 = fixture("GDFGDF_1390", "ClosedContainer", {"second drawer - shut", "second drawer - open"}, kShutOpen);
-  draw2.children = {look.linkChild("ac1", 0, kTapped, "the drawer's lock", 1, 1), look.itemChild(4, 0, kTapped, 2, 2)};
+  draw2.children = {look.linkChild("ac1", 0, kTapped, "the second drawer's lock", 1, 1), look.itemChild(4, 0, kTapped, 2, 2)};
   add(draw2.children, row("g", "dial10", 4, 4, kDials, 44, 2, 2));
   props::shutWithLink(draw2, "ac1", "zoom9");
   props::openWith(draw2, 2, 4, kSecondDrawerCode);
