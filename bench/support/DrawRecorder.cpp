@@ -28,6 +28,7 @@ namespace {
 
 Recording* held = nullptr;  // the one recording alive (recording or only keeping its textures)
 bool recordingNow = false;
+bool noPixels = false;
 long made = 0;
 
 using Kind = DrawOp::Kind;
@@ -51,6 +52,9 @@ void addRects(SDL_Renderer* r, Kind kind, const SDL_FRect* rects, int n) {
 }  // namespace
 
 Recording* activeRecording() { return recordingNow ? held : nullptr; }
+
+NoPixels::NoPixels() { noPixels = true; }
+NoPixels::~NoPixels() { noPixels = false; }
 long texturesMade() { return made; }
 
 Recording::Recording() {
@@ -167,6 +171,7 @@ void DrawFrame::replay() const {
 }  // namespace bench
 
 using bench::held;
+using bench::noPixels;
 using bench::recordingNow;
 using Kind = bench::DrawOp::Kind;
 
@@ -184,22 +189,22 @@ int __wrap_SDL_SetRenderDrawColor(SDL_Renderer* r, Uint8 red, Uint8 green, Uint8
 
 int __wrap_SDL_RenderClear(SDL_Renderer* r) {
   if (recordingNow) bench::add(r, Kind::Clear);
-  return __real_SDL_RenderClear(r);
+  return noPixels ? 0 : __real_SDL_RenderClear(r);
 }
 
 int __wrap_SDL_RenderFillRectF(SDL_Renderer* r, const SDL_FRect* rect) {
   if (recordingNow) bench::addRects(r, Kind::FillRect, rect, 1);
-  return __real_SDL_RenderFillRectF(r, rect);
+  return noPixels ? 0 : __real_SDL_RenderFillRectF(r, rect);
 }
 
 int __wrap_SDL_RenderDrawRectF(SDL_Renderer* r, const SDL_FRect* rect) {
   if (recordingNow) bench::addRects(r, Kind::DrawRect, rect, 1);
-  return __real_SDL_RenderDrawRectF(r, rect);
+  return noPixels ? 0 : __real_SDL_RenderDrawRectF(r, rect);
 }
 
 int __wrap_SDL_RenderFillRectsF(SDL_Renderer* r, const SDL_FRect* rects, int n) {
   if (recordingNow) bench::addRects(r, Kind::FillRects, rects, n);
-  return __real_SDL_RenderFillRectsF(r, rects, n);
+  return noPixels ? 0 : __real_SDL_RenderFillRectsF(r, rects, n);
 }
 
 int __wrap_SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx, int ni) {
@@ -217,7 +222,7 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex*
     }
     held->pin(t, r);
   }
-  return __real_SDL_RenderGeometry(r, t, v, nv, idx, ni);
+  return noPixels ? 0 : __real_SDL_RenderGeometry(r, t, v, nv, idx, ni);
 }
 
 int __wrap_SDL_RenderDrawLinesF(SDL_Renderer* r, const SDL_FPoint* pts, int n) {
@@ -228,7 +233,7 @@ int __wrap_SDL_RenderDrawLinesF(SDL_Renderer* r, const SDL_FPoint* pts, int n) {
     op.count = static_cast<uint32_t>(n);
     f.points.insert(f.points.end(), pts, pts + n);
   }
-  return __real_SDL_RenderDrawLinesF(r, pts, n);
+  return noPixels ? 0 : __real_SDL_RenderDrawLinesF(r, pts, n);
 }
 
 int __wrap_SDL_RenderCopyF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src, const SDL_FRect* dst) {
@@ -244,7 +249,7 @@ int __wrap_SDL_RenderCopyF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* src,
     }
     held->pin(t, r);
   }
-  return __real_SDL_RenderCopyF(r, t, src, dst);
+  return noPixels ? 0 : __real_SDL_RenderCopyF(r, t, src, dst);
 }
 
 int __wrap_SDL_SetTextureColorMod(SDL_Texture* t, Uint8 red, Uint8 green, Uint8 blue) {

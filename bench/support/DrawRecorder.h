@@ -77,6 +77,17 @@ class Recording {
   friend Recording* activeRecording();
 };
 
+// While one is held, the drawing calls (clear, fills, outlines, triangles, texture copies) reach no
+// pixels: what a frame costs beside its drawing, the work a GPU does not take over. State changes
+// and texture making still happen, and a recording still records.
+class NoPixels {
+ public:
+  NoPixels();
+  ~NoPixels();
+  NoPixels(const NoPixels&) = delete;
+  NoPixels& operator=(const NoPixels&) = delete;
+};
+
 Recording* activeRecording();  // the recording in progress, if any
 long texturesMade();  // by SDL_CreateTextureFromSurface, so far
 
