@@ -23,6 +23,7 @@ struct Row {
   std::string room, what;
   double frameUs = 0, ownUs = 0, layoutUs = 0;  // ownUs: the frame with its drawing calls reaching no pixels
   int layouts = 0;  // per frame
+  double made = 0;  // per frame, by the renderer: what its cache did not hold
 };
 
 double median(std::vector<double> v) {
@@ -78,7 +79,9 @@ Row measure(enginetest::RoomFixture& f, app::SoftwareCanvas& canvas, const std::
     canvas.draw(f.stage);
   };
   for (int i = 0; i < kFrames; ++i) frame();
+  const uint64_t madeBefore = canvas.renderer()->layouts().made();
   row.frameUs = medianUs(frame);
+  row.made = static_cast<double>(canvas.renderer()->layouts().made() - madeBefore) / (kRounds * kFrames);
   {
     bench::NoPixels drawingAside;
     row.ownUs = medianUs(frame);
@@ -128,13 +131,12 @@ int main() {
     std::fprintf(stderr, "%s measured\n", room.c_str());
   }
 
-  std::printf("\n%-8s %-30s %9s %9s %10s %8s %9s %8s\n", "room", "frame", "frame us", "own us", "layout us", "layouts",
-              "of frame", "of own");
+  std::printf("\n%-8s %-30s %9s %9s %10s %8s %9s %6s\n", "room", "frame", "frame us", "own us", "layout us", "layouts",
+              "of frame", "made");
   Row all{"all", ""};
   auto line = [](const Row& r) {
-    std::printf("%-8s %-30s %9.1f %9.1f %10.1f %8d %8.1f%% %7.1f%%\n", r.room.c_str(), r.what.c_str(), r.frameUs, r.ownUs,
-                r.layoutUs, r.layouts, r.frameUs > 0 ? 100 * r.layoutUs / r.frameUs : 0,
-                r.ownUs > 0 ? 100 * r.layoutUs / r.ownUs : 0);
+    std::printf("%-8s %-30s %9.1f %9.1f %10.1f %8d %8.1f%% %6.1f\n", r.room.c_str(), r.what.c_str(), r.frameUs, r.ownUs,
+                r.layoutUs, r.layouts, r.frameUs > 0 ? 100 * r.layoutUs / r.frameUs : 0, r.made);
   };
   for (const Row& r : rows) {
     line(r);
@@ -142,13 +144,15 @@ int main() {
     all.ownUs += r.ownUs;
     all.layoutUs += r.layoutUs;
     all.layouts += r.layouts;
+    all.made += r.made;
   }
   line(all);
   std::printf("\nframe: the stage's update and the software render of one frame (thread CPU, median of %d rounds\n"
               "of %d frames). own: the same frames with the drawing calls reaching no pixels, the game's own\n"
               "work, which stays on the CPU where a GPU draws. layout: the captions and texts such a frame\n"
-              "draws, laid out alone (culled ones included); layouts: how many. The renderer keeps layouts\n"
-              "from frame to frame; laying them out anew each frame would cost the layout column.\n",
+              "draws, laid out alone (culled ones included); layouts: how many. made: layouts the renderer\n"
+              "made per frame; it keeps them from frame to frame, where laying them out anew each frame\n"
+              "would add the layout column to own.\n",
               kRounds, kFrames);
   return 0;
 }

@@ -107,6 +107,7 @@ void Renderer::draw(const stage::Stage& stage, const Matrix& view) {
   drawObject(*stage.overlay(), view, 1);
   lastFrameExact_ = texts_.exactThisFrame();
   texts_.endFrame();
+  layouts_.endFrame();
 }
 
 // An object with a clip draws inside it only: SDL clips its pixels, and what lies wholly outside
@@ -192,7 +193,7 @@ void Renderer::drawArt(const Art& art, const Matrix& m, double alpha) {
   if (sy <= 0 || art.captionSize * sy < least) return;
   // Cheaply first, at the size asked for: the laid-out text is no larger.
   if (!textMayShow(caption, art.captionSize * sy, stage::captionWrap(art) * sy, art.box, m)) return;
-  const stage::TextLayout laid = stage::captionLayout(art);
+  const stage::TextLayout& laid = layouts_.get(stage::captionAsk(art));
   if (laid.size * sy < least) return;
   const int pixelSize = pixelsInt(std::round(laid.size * sy), 0, kLargestTextPixels);
   const auto tex = texts_.get(laid.joined(), pixelSize, 0, TextCache::Align::Centre);
@@ -285,12 +286,12 @@ void Renderer::drawGraphics(const stage::Graphics& g, const Matrix& m, double al
 void Renderer::drawText(const stage::TextField& t, const Matrix& m, double alpha) {
   const double sx = scaleXOf(m), sy = scaleYOf(m);
   if (t.text.empty() || sx <= 0 || sy <= 0) return;
-  const Rect box = t.ownHitBox();
+  const stage::TextLayout& laid = layouts_.get(t.layoutAsk());
+  const Rect box = t.boxWith(laid);
   const TextCache::Align align = t.align == stage::TextField::Align::Centre  ? TextCache::Align::Centre
                                  : t.align == stage::TextField::Align::Right ? TextCache::Align::Right
                                                                              : TextCache::Align::Left;
   if (!textMayShow(t.text, t.size * sy, t.boxWidth * sy, box, m)) return;
-  const stage::TextLayout laid = t.layout();
   if (laid.size * sy < leastCaption_) return;
   const int pixelSize = pixelsInt(std::round(laid.size * sy), 0, kLargestTextPixels);
   const auto tex = texts_.get(laid.joined(), pixelSize, 0, align);

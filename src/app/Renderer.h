@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/LayoutCache.h"
 #include "app/TextCache.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
@@ -27,6 +28,7 @@ class Renderer {
 
   TextCache& texts() { return texts_; }
   const TextCache& texts() const { return texts_; }
+  const LayoutCache& layouts() const { return layouts_; }
   // False when a text of the last frame was stood in for by another size (see TextCache): the
   // next frame should be drawn even if nothing moves.
   bool lastFrameExact() const { return lastFrameExact_; }
@@ -59,6 +61,7 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   TextCache texts_;
+  LayoutCache layouts_;  // the captions' and texts' lines, beside their textures
   SDL_Color colour_{0, 0, 0, 255};
   stage::Rect output_;  // the output's pixels, this frame
   stage::Rect clip_;    // what may be drawn on now: the output, or the clip of an object being drawn

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <vector>
 
+#include "app/LeastRecent.h"
+
 namespace app {
 
 namespace {
@@ -162,20 +164,14 @@ void TextCache::endFrame() {
 }
 
 void TextCache::trimTextures() {
-  if (entries_.size() <= kMostTextures && bytes_ <= kMostTextureBytes) return;
-  std::vector<std::unordered_map<std::string, Entry>::iterator> order;
-  order.reserve(entries_.size());
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) order.push_back(it);
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
-  for (auto it : order) {
-    if (entries_.size() <= kMostTextures && bytes_ <= kMostTextureBytes) break;
-    if (it->second.lastUsed == frame_) break;  // the frame just drawn needs it again next frame
+  auto over = [this] { return entries_.size() > kMostTextures || bytes_ > kMostTextureBytes; };
+  dropLeastRecent(entries_, frame_, over, [this](auto it) {
     if (it->second.tex.texture) SDL_DestroyTexture(it->second.tex.texture);
     bytes_ -= bytesOf(it->second.tex);
     if (auto fam = families_.find(it->second.family); fam != families_.end() && fam->second.latest == it->first)
       families_.erase(fam);
     entries_.erase(it);
-  }
+  });
 }
 
 // A font holds only its glyphs: the textures made with it stay valid without it.

@@ -17,11 +17,12 @@ const std::string& shownCaption(const Art& art) {
 
 double captionWrap(const Art& art) { return std::max(8.0, art.box.w - kCaptionMargin); }
 
-TextLayout captionLayout(const Art& art) {
+TextAsk captionAsk(const Art& art) {
   const double room = art.captionAtTop ? art.box.h - 4 : art.box.h;
-  return layoutText(shownCaption(art), art.captionSize, captionWrap(art), std::min(art.captionSize, kLeastFittedCaption),
-                    room);
+  return {shownCaption(art), art.captionSize, captionWrap(art), std::min(art.captionSize, kLeastFittedCaption), room};
 }
+
+TextLayout captionLayout(const Art& art) { return layoutText(captionAsk(art)); }
 
 double leastCaptionOf(const DisplayObject& obj) {
   double least = 0;

@@ -27,8 +27,9 @@ constexpr double kLeastFittedCaption = 16;
 // What a placeholder's box says: its caption, else the name of the picture it stands in for.
 const std::string& shownCaption(const Art& art);
 // The width a caption wraps at, a little inside its box, and the caption laid out as drawn,
-// within its box.
+// within its box (layoutText of captionAsk).
 double captionWrap(const Art& art);
+TextAsk captionAsk(const Art& art);
 TextLayout captionLayout(const Art& art);
 
 // The least size, in stage px, that the texts of `obj` draw at, set by it or an ancestor (0: none).

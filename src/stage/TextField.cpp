@@ -10,15 +10,18 @@ TextField::TextField(std::string name_, std::string text_) : DisplayObject(std::
   mouseEnabled = true;
 }
 
-TextLayout TextField::layout() const {
-  return layoutText(text, size, boxWidth, std::min(size, kLeastFittedCaption), boxHeight);
-}
+TextLayout TextField::layout() const { return layoutText(layoutAsk()); }
 
-Rect TextField::ownHitBox() const {
+TextAsk TextField::layoutAsk() const { return {text, size, boxWidth, std::min(size, kLeastFittedCaption), boxHeight}; }
+
+bool TextField::boxFollowsText() const { return currentArt().box.empty() && !(boxWidth > 0 && boxHeight > 0); }
+
+Rect TextField::ownHitBox() const { return boxWith(boxFollowsText() ? layout() : TextLayout{}); }
+
+Rect TextField::boxWith(const TextLayout& laid) const {
   const Art& a = currentArt();
   if (!a.box.empty()) return a.box;
   if (boxWidth > 0 && boxHeight > 0) return {0, 0, boxWidth, boxHeight};
-  const TextLayout laid = layout();
   const double w = boxWidth > 0 ? boxWidth : laid.width;
   const double h = boxHeight > 0 ? boxHeight : laid.height;
   if (w > 0 && h > 0) return {0, 0, w, h};

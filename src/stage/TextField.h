@@ -18,8 +18,11 @@ class TextField : public DisplayObject {
   double boxHeight = 0;  // 0: as tall as its lines
 
   TextLayout layout() const;  // as drawn: wrapped at boxWidth, if any, between words
+  TextAsk layoutAsk() const;  // what layout() depends on
 
   Rect ownHitBox() const override;
+  Rect boxWith(const TextLayout& laid) const;  // ownHitBox, given this field's layout
+  bool boxFollowsText() const;                  // else its box is set and boxWith needs no layout
   std::optional<std::string> field(const std::string& name) const override;
 };
 

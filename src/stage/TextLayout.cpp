@@ -31,7 +31,7 @@ std::vector<std::string_view> splitOn(std::string_view s, char sep) {
 }
 
 // Lines at `size`; `tooWide` gets the widest word that does not fit, with its width.
-std::vector<std::string> fill(const std::string& text, double size, double wrap, std::string& tooWide, double& widest) {
+std::vector<std::string> fill(std::string_view text, double size, double wrap, std::string& tooWide, double& widest) {
   std::vector<std::string> lines;
   tooWide.clear();
   widest = 0;
@@ -82,7 +82,7 @@ std::string TextLayout::joined() const {
   return out;
 }
 
-TextLayout layoutText(const std::string& text, double size, double wrap, double least, double room) {
+TextLayout layoutText(std::string_view text, double size, double wrap, double least, double room) {
   TextLayout out;
   out.size = size;
   double widest = 0;
@@ -112,5 +112,7 @@ TextLayout layoutText(const std::string& text, double size, double wrap, double 
   out.height = tall();
   return out;
 }
+
+TextLayout layoutText(const TextAsk& ask) { return layoutText(ask.text, ask.size, ask.wrap, ask.least, ask.room); }
 
 }  // namespace stage

@@ -27,6 +27,13 @@ struct TextLayout {
 // (0: no bound), or a number left alone on the last line make the whole text smaller, down to
 // `least` in whole pixels; below that a word stands on a line of its own, wider than the wrap,
 // and the lines run out of the room.
-TextLayout layoutText(const std::string& text, double size, double wrap, double least, double room = 0);
+TextLayout layoutText(std::string_view text, double size, double wrap, double least, double room = 0);
+
+// Everything a layout depends on: layoutText's arguments as one value, for a cache to key on.
+struct TextAsk {
+  std::string_view text;
+  double size = 0, wrap = 0, least = 0, room = 0;
+};
+TextLayout layoutText(const TextAsk& ask);
 
 }  // namespace stage

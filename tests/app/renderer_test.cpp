@@ -347,6 +347,60 @@ TEST_F(RendererTest, ACaptionBreaksOnlyBetweenWordsAndShrinksForAWordTooWide) {
   }
 }
 
+// A renderer that has drawn earlier states draws each new one as a fresh renderer does: what it
+// keeps from frame to frame follows every change of a caption or a text and its box.
+TEST_F(RendererTest, AWarmRendererDrawsEachChangeAsAFreshOneDoes) {
+  auto tile = box(100, 100, 220, 160, 0xF0F0F0);
+  tile->art.caption = "drawer of the old desk - open";
+  tile->art.captionColor = 0x000000;
+  auto label = std::make_shared<stage::TextField>("label", "taps: 1 of the lamp");
+  label->x = 400;
+  label->y = 100;
+  label->colour = 0xFFFFFF;
+  root->addChild(label);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}},
+      {"the caption's text", [&] { tile->art.caption = "drawer of the old desk - shut"; }},
+      {"the caption's size", [&] { tile->art.captionSize = 26; }},
+      {"the box narrower", [&] { tile->art.box.w = 120; }},
+      {"the box lower", [&] { tile->art.box.h = 40; }},
+      {"the caption at the top", [&] { tile->art.captionAtTop = true; }},
+      {"the caption back in the middle", [&] { tile->art.captionAtTop = false; }},
+      {"the text", [&] { label->text = "taps: 2 of the lamp"; }},
+      {"the text's size", [&] { label->size = 28; }},
+      {"the text wrapped", [&] { label->boxWidth = 120; }},
+      {"the text's room", [&] { label->boxHeight = 40; }},
+      {"the text on its own lines", [&] { label->text = "taps: 2\nof the lamp"; }},
+  };
+  auto pixels = [](SDL_Surface* s) {
+    const auto* p = static_cast<const Uint8*>(s->pixels);
+    return std::vector<Uint8>(p, p + static_cast<size_t>(s->pitch) * s->h);
+  };
+  auto drawnFresh = [&] {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    {
+      app::Renderer fresh(r);
+      fresh.draw(stage, app::Renderer::stretchTo(1280, 800));
+      SDL_RenderPresent(r);
+    }
+    std::vector<Uint8> out = pixels(s);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+    return out;
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    draw();  // the warm renderer has drawn every state before this one
+    EXPECT_TRUE(pixels(surface) == drawnFresh());
+  }
+}
+
 // A filled path closed by a line back to its start fills, whichever way round it runs.
 TEST_F(RendererTest, AClosedPathFillsWhicheverWayItTurns) {
   for (bool clockwise : {true, false}) {
