@@ -170,6 +170,18 @@ TEST(Level1Looks, WhatIsLeftOrSpentLooksLikeIt) {
          f.wait(700);
          f.go("zs4");
        }},
+      {"the lit bathroom, whose basket is only seen", [](Room1& f) {
+         f.upToTheLastTissue();
+         f.select(3);
+         f.ok("bgClip.dark.dustBin");
+         f.wait(700);
+       }},
+      {"the tag over two tissues", [](Room1& f) {
+         f.go("zs3");
+         f.ok("bgClip.dark.tissueStand.tissue1");
+         f.ok("bgClip.dark.tissueStand.tissue2");
+         f.stage.pointerMove(f.find("bgClip.inventory.obj3")->stageBounds().centre());
+       }},
       {"the soap dish", [](Room1& f) {
          f.room->setFlag("lightsOn");
          f.go("zs7");

@@ -37,7 +37,10 @@ PropDef hoverTagClass() {
   PropDef p;
   p.className = "hoverTag";
   p.art = centred(130, 44, 0xFFF8C8, "");
-  p.children = {textField("nameText", 0, 0, "")};
+  ChildDef name = textField("nameText", 0, 0, "");
+  name.art = centred(126, 26, 0xFFF8C8, "");  // a line inside the tag, so the count sits centred in it
+  name.art.lineWidth = 0;
+  p.children = {name};
   return p;
 }
 
@@ -138,7 +141,10 @@ void addControls(RoomDef& room) {
   room.iconOut = {hide("@nameMc")};
   room.hooks["tissueTag"] = [](Room& r) {
     const int n = r.value("tissueCount");
-    if (auto* text = textAt(r, "@nameMc.nameText")) text->text = std::to_string(n) + (n == 1 ? "tissue" : "tissues");
+    if (auto* text = textAt(r, "@nameMc.nameText")) {
+      text->text = std::to_string(n) + (n == 1 ? "tissue" : "tissues");
+      text->size = 20;  // a caption's size: a text field's own is a sub-label's
+    }
   };
 
   room.hooks["startClock"] = [](Room& r) {

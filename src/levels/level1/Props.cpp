@@ -123,12 +123,20 @@ PropDef basket() {
   PropDef p = prop("xbcbvx_845", "ClickStepClip", kCabinetW, kCabinetH, colour::fixture,
                    {"basket - full of cloths", "basket - one cloth moved", "basket - both cloths moved"});
   // The second cloth can be moved once the first is off it.
-  p.children = {boxAt("cloth1", -68, kCabinetPartY, 128, 80, colour::tappable, "move a cloth", 1, 1),
+  p.children = {place("cloth1", "basketCloth", -68, kCabinetPartY, 1, 1),
                 boxAt("cloth2", 68, kCabinetPartY, 128, 80, colour::picture, "a cloth, under the first", 1, 1),
                 boxAt("cloth2", 68, kCabinetPartY, 128, 80, colour::tappable, "move a cloth", 2, 2),
                 look.itemChild(15, 0, kCabinetPartY, 3, 3)};
   on(p, 2, {set("dummyVar19"), click("cloth2", {go(3)})});
   on(p, 3, {set("dummyVar20"), pickup(15)});
+  return p;
+}
+
+// The basket's top cloth: only seen (frame 1) where the basket stands in the lit bathroom, to move
+// (frame 2) in the basket's own view, which wires it.
+PropDef basketCloth() {
+  PropDef p = prop("basketCloth", "", 128, 80, colour::picture, {"a cloth on top", "move a cloth"});
+  p.fills = {colour::picture, colour::tappable};
   return p;
 }
 
@@ -238,10 +246,10 @@ PropDef soapPanel() {
 }  // namespace
 
 void addProps(RoomDef& room) {
-  for (PropDef p : {cigarettePicture(), dustbinView(), dustbin(), tissueStandView(), tissueStandZoom(), wastePiece(), floorView(),
-                    bathtub(), scissorDrawer(), bladeCupboard(), firstAidBox(), basket(), shampooCupboard(),
-                    rightDoor(), leftDoor(), mirror(), bidet(), footMat(), openedMat(), razor(), bandAid(),
-                    manicureKit(), clueCloth(), soapPanel()})
+  for (PropDef p : {cigarettePicture(), dustbinView(), dustbin(), tissueStandView(), tissueStandZoom(), wastePiece(),
+                    floorView(), bathtub(), scissorDrawer(), bladeCupboard(), firstAidBox(), basket(), basketCloth(),
+                    shampooCupboard(), rightDoor(), leftDoor(), mirror(), bidet(), footMat(), openedMat(), razor(),
+                    bandAid(), manicureKit(), clueCloth(), soapPanel()})
     room.props.push_back(std::move(p));
 }
 

@@ -158,7 +158,7 @@ void addViews(RoomDef& room) {
                              when({is("d17"), isnt("dummyVar8")}, {goTo("mirror", 2)})}));
   room.views.push_back(zoom("zs16", "bg2", "the mirror, wiped", {clue("written in the steam: 3 - 3 - 3")}));
   room.views.push_back(zoom("zs17", "bg1", "the basket", {place("basket", "xbcbvx_845", 575, 370)},
-                            {click("basket.cloth1", {goTo("basket", 2)}), when({is("dummyVar19")}, {goTo("basket", 2)}),
+                            {goTo("basket.cloth1", 2), click("basket.cloth1", {goTo("basket", 2)}), when({is("dummyVar19")}, {goTo("basket", 2)}),
                              when({is("dummyVar20")}, {goTo("basket", 3)})}));
   room.views.push_back(zoom("zs18", "bg1", "the first-aid box", {place("firstAidBox", "zcxzbcxc_852", 575, 370)},
                             {when({is("d13")}, {goTo("firstAidBox", 2)})}));
