@@ -82,6 +82,28 @@ TEST(PackagedRooms, NoCaptionNamesTheItemItsFrameOffers) {
   }
 }
 
+// Each state a prop rests in shows by its own fill, not by its caption alone; the frames it only
+// passes through on a timed step may share one.
+TEST(PackagedRooms, EachStateAPropRestsInHasItsOwnFill) {
+  std::function<bool(const engine::Actions&)> steps = [&](const engine::Actions& actions) {
+    for (const engine::Action& a : actions)
+      if (a.op == engine::Op::Step || steps(a.then) || steps(a.otherwise)) return true;
+    return false;
+  };
+  for (const auto& def : {leveltest::packaged<10>(), leveltest::packaged<11>()})
+    for (const engine::PropDef& prop : def->props) {
+      std::map<uint32_t, int> restingIn;  // fill -> the first frame resting in it
+      for (int frame = 1; frame <= prop.frameCount; ++frame) {
+        auto script = prop.script.find(frame);
+        if (script != prop.script.end() && steps(script->second)) continue;
+        const uint32_t fill = frame <= static_cast<int>(prop.fills.size()) ? prop.fills[frame - 1] : prop.art.fill;
+        auto [at, fresh] = restingIn.insert({fill, frame});
+        EXPECT_TRUE(fresh) << def->className << " " << prop.className << ": frames " << at->second << " and " << frame
+                           << " share their fill";
+      }
+    }
+}
+
 // A lock opened by its last tap stays open when the player leaves its view before it has shown
 // itself open.
 TEST(PackagedRooms, ALockSolvedAndLeftAtOnceStaysSolved) {
