@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/RoomFixture.h"
+#include "levels/BuiltInLevels.h"
 #include "levels/Packaged.h"
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
@@ -754,6 +755,26 @@ TEST(Clues, EveryLocksCodeReadOffTheScreenOpensIt) {
     SCOPED_TRACE(lock.name);
     opensWithItsClue(lock);
   }
+}
+
+// A lock whose code is the order its clues were found in says so where it stands: its view tells
+// that the first found goes first, as the order numbers on the clues count from 1.
+TEST(Clues, EveryOrderLockSaysTheFirstFoundGoesFirst) {
+  for (const auto& def : levels::builtInRooms())
+    for (const engine::PuzzleDef& lock : def->puzzles) {
+      if (lock.record.empty()) continue;
+      for (const engine::ViewDef& v : def->views) {
+        if (std::none_of(v.children.begin(), v.children.end(),
+                         [&](const engine::ChildDef& c) { return c.className == lock.className; }))
+          continue;
+        Play p(def);
+        p.show(v.label);
+        const Shown shown = p.shown();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [](const stage::Caption& c) { return c.text.find(" first") != std::string::npos; }))
+            << def->className << " " << v.label << " (" << lock.className << ") shows: " << all(shown);
+      }
+    }
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void addViews(RoomDef& room) {
       "s6", "The cupboard",
       {closeUp("cupboard", "cupboardView", 575, 440), look.shortcutSpot("hita2", 575, 150, "the drawer's lock")},
       {dryerOpen(), shortcut("hita2")}));
-  add(zoomView("s8", "The symbol lock", {place("puzz", "puzzle41", 575, 380)}));
+  add(zoomView("s8", "The symbol lock: each clue, the first found first", {place("puzz", "puzzle41", 575, 380)}));
   add(zoomView(
       "s9", "The small cupboard",
       {closeUp("cupboard1", "cupboard1View", 575, 440), look.shortcutSpot("hita1", 575, 150, "the symbol lock")},

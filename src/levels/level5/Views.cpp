@@ -123,7 +123,8 @@ std::vector<ViewDef> zoomViews() {
   add(look.zoom("s5", "the mirror from afar - reach it at the far wall", {place("mirror", "cvbdfggrt_53", 575, 360)},
                 {mirrorAside()}));
   add(pickupView("s6", "the basket", 6));
-  add(look.zoom("s8", "the bottle lock", {place("puz", "puzzle51", 575, 360)}));
+  add(look.zoom("s8", "the bottle lock: each brush's cream, the first found first",
+                {place("puz", "puzzle51", 575, 360)}));
   add(look.zoom("s9", "the cupboard",
            {place("cupboard1", "cupboardBottles", 575, 400), look.shortcutSpot("hita1", 435, 170, "the bottle lock"),
             look.shortcutSpot("hita5", 715, 170, "the soap lock")},
@@ -136,7 +137,8 @@ std::vector<ViewDef> zoomViews() {
   add(look.zoom("s16", "the aid box",
            {place("aidbox", "Symbol17copy2_232", 575, 400), look.shortcutSpot("hita2", 575, 170, "the aid box lock")},
            {shortcut("hita2")}));
-  add(look.zoom("s17", "the aid box lock", {place("puzz", "puzzle52", 575, 360)}));
+  add(look.zoom("s17", "the aid box lock: star, moon, sun, the first found first",
+                {place("puzz", "puzzle52", 575, 360)}));
   add(look.zoom("s19", "the wheels",
            {place("wheels", "wheelsView", 575, 400), look.shortcutSpot("hita3", 575, 170, "turn the wheels")},
            {shortcut("hita3")}));
@@ -145,7 +147,7 @@ std::vector<ViewDef> zoomViews() {
            {place("cupboard1", "cupboardGreen", 575, 400), look.shortcutSpot("hita4", 575, 170, "the number lock")},
            {shortcut("hita4")}));
   add(look.zoom("s22", "the number lock", {place("pux", "puzzle53", 575, 360)}));
-  add(look.zoom("s25", "the soap lock", {place("", "puzzle54", 575, 360)}));
+  add(look.zoom("s25", "the soap lock: each soap, the first tapped first", {place("", "puzzle54", 575, 360)}));
   add(look.zoom("s26", "the dusty floor - sweep it in the workshop", {place("dust", "dsfsdfeswrf2_86", 575, 380)},
                 {dustSwept()}));
   add(look.zoom("s28", "the arrow lock", {place("", "puzzle55", 575, 360)}));
