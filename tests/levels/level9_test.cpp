@@ -155,6 +155,8 @@ TEST(Level9Chase, EightCarriedMovesSolveTheBoard) {
 // second swap, which needs openTapp, is solved too.
 TEST(Level9Locks, TheTapBoxNeedsBothLocks) {
   Room9 f;
+  // Solving the dials opens nothing in sight of them: the box says they lock it too.
+  EXPECT_NE(f.find("bgClip.baseImage.swapPuz")->currentArt().caption.find("eight dials"), std::string::npos);
   f.room->addfun(7);
   auto* dials = dynamic_cast<puzzles::DialLock*>(f.find("bgClip.baseImage.Vorlapuz5"));
   auto* tiles = dynamic_cast<puzzles::SwapPuzzle*>(f.find("bgClip.baseImage.VorlaSwaP1"));

@@ -75,7 +75,8 @@ PropDef glowCup() {
   PropDef p = prop("Symbol22copy14_1629", "PickupHolder", 760, 440, colour::fixture,
                    {"cup, empty", "cup: chase board", "cup: board done"});
   p.fills = {colour::fixture, colour::fixture, colour::open};
-  p.children = {boxAt("s6", -250, -170, 110, 40, colour::cell, "cup glow"),
+  // Its glow, only seen, hints at what goes in it.
+  p.children = {seen(boxAt("s6", -220, -160, 260, 40, colour::picture, "a faint glow inside")),
                 place("board", "VorlaRan", 230, 20, 2, 3), look.itemChild(11, -230, 80, 3, 3)};
   return on(p, 3, {pickup(11)});
 }
@@ -98,9 +99,11 @@ PropDef mats() {
   return on(p, 2, {collectPiece(3)});
 }
 
-// A lock's container: shut until its lock sends it to frame 2, where its find lies.
-PropDef container(std::string className, std::string what, int item, int pieceNumber = 0) {
-  PropDef p = prop(std::move(className), "PickupHolder", 300, 150, colour::fixture, {what + ": locked", what + ": open"});
+// A lock's container: shut until its lock sends it to frame 2, where its find lies. `locks` says
+// what keeps it shut where that is not the lock beside it.
+PropDef container(std::string className, std::string what, int item, int pieceNumber = 0, std::string locks = "") {
+  PropDef p = prop(std::move(className), "PickupHolder", 300, 150, colour::fixture,
+                   {what + ": locked" + locks, what + ": open"});
   p.fills = {colour::fixture, colour::open};
   if (pieceNumber) {
     p.children = {pieceChild(pieceNumber, 0, 25, 2, 2)};
@@ -117,7 +120,7 @@ void addProps(RoomDef& room) {
                     glowCup(), pasteBox(), mats(), container("ADFzsdgf_1523", "cupboard", 2),
                     container("Symbol16copy_1609", "wash cup", 10), container("Symbol18copy7_1623", "mirror frame", 5),
                     container("Symbol23copy_1637", "photo frame", 0, 5),
-                    container("Symbol6copy15_1530", "tap box", 9), container("numberBox_8", "number box", 8)})
+                    container("Symbol6copy15_1530", "tap box", 9, 0, " by its tiles and by the eight dials"), container("numberBox_8", "number box", 8)})
     room.props.push_back(std::move(p));
 }
 
