@@ -49,7 +49,7 @@ PropDef plate() {
 PropDef clock() {
   PropDef p = prop("Symbol4copy16_1854", "UseTargetClip", 600, 110,
                    frames({{"a clock with no hand", "fitting the hand", "the clock: a hand, no gear"},
-                           run("the clock starts", 8), {"the clock runs: the picture tiles light up"}}));
+                           run("the clock starts", 8), {"the clock runs: now the picture tiles can open their drawer"}}));
   p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 1}, {colour::fixture, 1}, {colour::moving, 8}, {colour::open, 1}});
   p.children = {look.targetChild(3, 0, kBelow, "clock face - use here", 1, 1),
                 look.targetChild(1, 0, kBelow, "gear box - use here", 3, 3)};
