@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -41,7 +42,9 @@ inline std::string getProperty(const RoomFixture& f, const std::string& pathProp
 }
 
 // Returns "" when every room line of the script held, else the first line that did not.
-inline std::string playScript(RoomFixture& f, const std::string& file) {
+// `afterTap`, when given, looks at the room after each tap the script made, with its line.
+inline std::string playScript(RoomFixture& f, const std::string& file,
+                              const std::function<void(const std::string& where)>& afterTap = {}) {
   std::ifstream in(file);
   if (!in) return "cannot read " + file;
   std::string line;
@@ -62,6 +65,7 @@ inline std::string playScript(RoomFixture& f, const std::string& file) {
       words >> path;
       if (path.rfind("bgClip", 0) != 0) continue;
       if (std::string error = f.tap(path); !error.empty()) return where + error;
+      if (afterTap) afterTap(where);
     } else if (cmd == "tilt") {
       double x = 0, y = 0, z = 0;
       words >> x >> y >> z;

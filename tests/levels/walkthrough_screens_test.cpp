@@ -1,0 +1,55 @@
+// The screens a player acts on in a walkthrough, not only the fresh and the fully opened ones:
+// after each tap every caption reads and whatever looks tappable takes a tap.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ScriptPlayer.h"
+#include "levels/BuiltInLevels.h"
+#include "levels/Readable.h"
+
+namespace {
+
+struct Walkthrough {
+  const char* room;
+  const char* script;
+};
+
+const Walkthrough kWalkthroughs[] = {
+    {"level1", "level1"}, {"level1", "level1_orders"}, {"level2", "level2"},
+    {"level2", "level2_orders"}, {"level3", "level3"}, {"level3", "level3_alt"},
+};
+
+void PrintTo(const Walkthrough& w, std::ostream* out) { *out << w.script; }
+
+class WalkthroughScreens : public ::testing::TestWithParam<Walkthrough> {};
+
+TEST_P(WalkthroughScreens, ReadAndLookAsTheyAct) {
+  const Walkthrough& w = GetParam();
+  std::shared_ptr<const engine::RoomDef> def;
+  for (const auto& d : levels::builtInRooms())
+    if (d->className == w.room) def = d;
+  ASSERT_TRUE(def) << w.room;
+  enginetest::RoomFixture f(def);
+  // What an open panel lies over is not read meanwhile; the rest of the rules hold.
+  leveltest::ReadableOptions options;
+  options.rules = leveltest::kAllRules & ~leveltest::kCaptionCovered & ~leveltest::kClearOfOverlays;
+  std::set<std::string> reported;  // each fault once, at the first screen showing it
+  const std::string played = enginetest::playScript(
+      f, std::string(ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/") + w.script + ".script", [&](const std::string& where) {
+        const std::string faults =
+            leveltest::unreadable(*f.room, options) + leveltest::looksTappableUntapped(*f.room, options);
+        for (size_t from = 0, to; from < faults.size(); from = to + 2) {
+          to = faults.find("; ", from);
+          const std::string fault = faults.substr(from, to - from);
+          if (reported.insert(fault).second) ADD_FAILURE() << where << fault;
+        }
+      });
+  EXPECT_EQ(played, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, WalkthroughScreens, ::testing::ValuesIn(kWalkthroughs),
+                         [](const auto& info) { return std::string(info.param.script); });
+
+}  // namespace
