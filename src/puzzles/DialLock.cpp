@@ -7,9 +7,13 @@
 
 namespace puzzles {
 
+namespace {
+constexpr double kDialSize = 110;
+}  // namespace
+
 DialLock::DialLock(engine::PuzzleDef def) : stage::Clip(def.className, 1), def_(std::move(def)) {
   art = def_.art;
-  dials_ = buildParts(*this, def_, 110);
+  dials_ = buildParts(*this, def_, kDialSize);
 }
 
 void DialLock::onFirstAdded() {
@@ -17,13 +21,22 @@ void DialLock::onFirstAdded() {
   stage::Stage* st = stage();
   if (!st) return;
   if (showSolution()) return;
+  // Built open, it will arm nothing: its dials show as pictures from the start.
+  if (guarded()) drawPartsAsSeen(dials_, def_, kDialSize);
   auto me = std::static_pointer_cast<DialLock>(shared_from_this());
   st->delay(def_.armDelayMs, [me] { me->arm(); }, me, stage::IfDetached::Drop);
 }
 
+bool DialLock::guarded() const {
+  engine::Room* room = stage::ancestorOf<engine::Room>(const_cast<DialLock*>(this));
+  return def_.armGuard && room && !def_.openFlag.empty() && room->flag(def_.openFlag);
+}
+
 void DialLock::arm() {
-  engine::Room* room = stage::ancestorOf<engine::Room>(this);
-  if (def_.armGuard && room && !def_.openFlag.empty() && room->flag(def_.openFlag)) return;
+  if (guarded()) {
+    drawPartsAsSeen(dials_, def_, kDialSize);
+    return;
+  }
   for (int k = 1; k <= def_.count; ++k) {
     stage::Clip& d = dial(k);
     d.handCursor = true;
@@ -36,6 +49,7 @@ bool DialLock::showSolution() {
   if (!def_.staysSolved || !room || !room->solvedBefore(def_.className)) return false;
   const std::vector<int>& code = def_.record.empty() ? def_.target : room->record(def_.record);
   for (int k = 1; k <= def_.count && k <= static_cast<int>(code.size()); ++k) dial(k).gotoAndStop(code[k - 1]);
+  drawPartsAsSeen(dials_, def_, kDialSize);
   solved_ = true;
   return true;
 }
@@ -70,6 +84,7 @@ void DialLock::press(int k) {
     each->off(stage::EventType::Press, "dial");
     if (dropCursor) each->handCursor = false;
   }
+  if (dropCursor) drawPartsAsSeen(dials_, def_, kDialSize);
   if (def_.askAd)
     if (auto* sh = shell::GameShell::of(*this)) sh->interAdFun();
   afterSuccess(*this, def_, def_.successDelayMs);

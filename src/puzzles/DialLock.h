@@ -24,6 +24,7 @@ class DialLock : public stage::Clip {
 
  private:
   bool codeShown() const;
+  bool guarded() const;  // it arms only while shut, and is open
   bool showSolution();  // solved before and built again: the solution shows, nothing is armed
 
   engine::PuzzleDef def_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Recipes.h"
 #include "engine/Room.h"
 #include "stage/Stage.h"
 
@@ -27,7 +28,16 @@ stage::Art partLook(double size, const std::string& caption) {
   return look;
 }
 
+std::string partCaption(const engine::PuzzleDef& def, int frame) {
+  return frame - 1 < static_cast<int>(def.captions.size()) ? def.captions[frame - 1] : std::to_string(frame);
+}
+
 }  // namespace
+
+void drawPartsAsSeen(const std::vector<stage::ClipPtr>& parts, const engine::PuzzleDef& def, double size) {
+  for (const stage::ClipPtr& part : parts)
+    for (int f = 1; f <= def.frames; ++f) part->setFrameArt(f, engine::seenLook(partLook(size, partCaption(def, f))));
+}
 
 std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::PuzzleDef& def, double size) {
   std::vector<stage::ClipPtr> parts;
@@ -37,10 +47,7 @@ std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::Puzzle
   const int rows = (def.count + perRow - 1) / perRow;
   for (int k = 1; k <= def.count; ++k) {
     auto part = std::make_shared<stage::Clip>(def.prefix + std::to_string(k), def.frames);
-    for (int f = 1; f <= def.frames; ++f) {
-      const std::string caption = f - 1 < static_cast<int>(def.captions.size()) ? def.captions[f - 1] : std::to_string(f);
-      part->setFrameArt(f, partLook(size, caption));
-    }
+    for (int f = 1; f <= def.frames; ++f) part->setFrameArt(f, partLook(size, partCaption(def, f)));
     // In rows of `perRow` (one row unless the def says), each row centred on the puzzle.
     const int col = (k - 1) % perRow, row = (k - 1) / perRow;
     const int inRow = std::min(perRow, def.count - row * perRow);

@@ -12,6 +12,10 @@ namespace puzzles {
 // ("dial 2: 5"), centred on the puzzle's origin.
 std::vector<stage::ClipPtr> buildParts(stage::Clip& puzzle, const engine::PuzzleDef& def, double size);
 
+// The parts of `def` built by buildParts, drawn again as pictures: a lock that takes no more turns
+// does not show dials that look as if they did.
+void drawPartsAsSeen(const std::vector<stage::ClipPtr>& parts, const engine::PuzzleDef& def, double size);
+
 // The white light on a picked, lit or aimed-at part.
 stage::GlowFilter whiteGlow();
 

@@ -36,17 +36,22 @@ struct RoomCase {
 
 void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.name; }
 
+// Puzzle dials and tiles are white and take taps: where a room shows them, white looks tappable.
+// Not yet in rooms 2, 10 and 11, which title their views in white, nor in rooms 6 and 8, which
+// still show white dials that take no tap.
+const std::set<uint32_t> kWhiteDials = {0xFFFFFF};
+
 const std::vector<RoomCase>& rooms() {
   static const std::vector<RoomCase> all = {
       {"room 1", levels::level1::roomDef, {}, true},
       {"room 2", levels::level2::roomDef, {}, true},
-      {"room 3", levels::level3::roomDef, {}, true},
-      {"room 4", levels::level4::roomDef, {}, true},
-      {"room 5", levels::level5::roomDef, {}, true},
+      {"room 3", levels::level3::roomDef, {}, true, kAllRules, kWhiteDials},
+      {"room 4", levels::level4::roomDef, {}, true, kAllRules, kWhiteDials},
+      {"room 5", levels::level5::roomDef, {}, true, kAllRules, kWhiteDials},
       {"room 6", levels::level6::roomDef, {}, true},
-      {"room 7", levels::level7::roomDef, {}, true, kAllRules, {0xFFFFFF}},  // white dials and tiles
+      {"room 7", levels::level7::roomDef, {}, true, kAllRules, kWhiteDials},
       {"room 8", levels::level8::roomDef, {}, true},
-      {"room 9", levels::level9::roomDef, {}, true},
+      {"room 9", levels::level9::roomDef, {}, true, kAllRules, kWhiteDials},
       {"room 10", leveltest::packaged<10>, {}, true},
       {"room 11", leveltest::packaged<11>, {}, true},
   };
