@@ -162,7 +162,7 @@ std::vector<Placed> pages(const Settings& settings, const Hooks& hooks) {
       {"rate_mc", 6, 6, [] { return button("rate_mc", 420, 580, 220, 80, "rate"); }},
       {"more_btn", 6, 6, [] { return button("more_btn", 860, 580, 220, 80, "more games"); }},
       // 7: final
-      {"heading", 7, 7, [] { return heading("All levels escaped"); }},
+      {"heading", 7, 7, [] { return heading("Well done - your totals"); }},
       {"timeCaption", 7, 7, [] { return label("timeCaption", 400, 230, 300, 50, "total time", colour::kPanel, 22); }},
       {"totaltime_mc", 7, 7, [] { return text("totaltime_mc", 400, 300, 48); }},
       {"scoreCaption", 7, 7, [] { return label("scoreCaption", 880, 230, 300, 50, "total score", colour::kPanel, 22); }},

@@ -2,6 +2,7 @@
 
 #include "shell/FakeRoom.h"
 #include "shell/ShellFixture.h"
+#include "stage/Caption.h"
 #include "stage/TextField.h"
 
 namespace shell::testing {
@@ -153,6 +154,8 @@ TEST_F(Pages, FinalPageShowsTotalsOpensTheStorePageAndAgainReturnsToTheTitle) {
   shell->scoreFunc(9);  // records progress itself
   EXPECT_EQ(device->store->get("gameScore9")->integer, 76923);
   shell->gotoPage("scorepage");
+  // Reached after level 9 alone: the heading claims no more than that.
+  EXPECT_EQ(stage::captionOf(*stage.find("heading"))->text, "Well done - your totals");
   EXPECT_EQ(text("totaltime_mc"), "01:08");
   EXPECT_EQ(text("totalscore_mc"), "76923");
   EXPECT_EQ(counter("links.last"), shell->settings().ownStorePage);
