@@ -66,9 +66,13 @@ TEST(Level8Panorama, ThreePlacesLeadOnIntoTheirCloseUpWhileTheirLockIsShut) {
   }
 }
 
+// Shut, the colour cupboard takes no tap, but its tile still says what it is.
 TEST(Level8Panorama, TheColourCupboardsHotspotFollowsItsFlag) {
   Room8 f;
   EXPECT_FALSE(f.shown("bgClip.hit16"));
+  ASSERT_TRUE(f.shown("bgClip.baseImage.cupboardName"));
+  EXPECT_EQ(f.find("bgClip.baseImage.cupboardName")->currentArt().caption, "the colour cupboard, locked");
+  EXPECT_FALSE(f.find("bgClip.baseImage.cupboardName")->handCursor);
   f.zoom(1);
   f.zoomOut();
   EXPECT_FALSE(f.shown("bgClip.hit16"));
@@ -78,6 +82,7 @@ TEST(Level8Panorama, TheColourCupboardsHotspotFollowsItsFlag) {
   EXPECT_TRUE(f.shown("bgClip.hit16"));
   f.rebuild();
   EXPECT_TRUE(f.shown("bgClip.hit16"));
+  EXPECT_FALSE(f.shown("bgClip.baseImage.cupboardName"));  // the hotspot names it now
   f.zoom(18);
   EXPECT_EQ(f.flag("openvartsk"), "true");
   EXPECT_EQ(f.field("bgClip", "pnumm"), "6");

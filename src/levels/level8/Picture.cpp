@@ -76,10 +76,17 @@ void addPicture(RoomDef& room) {
   add(at(20, look.targetChild(24, 0, 0, "handle plate - use here"), kDoorX + kDoorDialX, 330));
   add(grid.seenAt(place("holder22", "Symbol14copy5_1832", 0, 0), laterSpotOf(21), kMidX, 330));
 
+  // The colour cupboard's hotspot shows only once its lock is open; till then its tile at home
+  // still names it, drawn as seen over what it holds: no other zoom has that tile in sight.
+  constexpr int kCupboard = 16;
+  const stage::Rect cupboard = tileOf(kCupboard);
+  p.children.push_back(seen(look.box("cupboardName", cupboard.x + cupboard.w / 2, cupboard.y + cupboard.h / 2,
+                                     cupboard.w - 16, cupboard.h - 16, colour::picture, "the colour cupboard, locked")));
   props::sceneClip(p, {props::scenePickup(1), props::scenePickup(5), props::scenePickup(14), props::scenePickup(7),
                        props::scenePickup(23), props::sceneTarget(24),
                        props::sceneRestore("use24", "cupdoor", 2), props::sceneRestore("open15", "cupcolor", 2),
                        props::sceneRestore("open16", "cupcolor.cuppzz2", 2),
+                       props::SceneEntry{{when({is("open15")}, {hide("cupboardName")})}},
                        props::sceneRestore("openvarv", "cupvacum", 11), props::sceneRestore("openvart", "cup2", 3)});
   room.props.push_back(std::move(p));
 }
