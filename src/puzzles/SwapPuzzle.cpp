@@ -7,9 +7,13 @@
 
 namespace puzzles {
 
+namespace {
+constexpr double kTileSize = 90;
+}  // namespace
+
 SwapPuzzle::SwapPuzzle(engine::PuzzleDef def) : stage::Clip(def.className, 1), def_(std::move(def)) {
   art = def_.art;
-  tiles_ = buildParts(*this, def_, 90);
+  tiles_ = buildParts(*this, def_, kTileSize);
 }
 
 void SwapPuzzle::onFirstAdded() {
@@ -40,10 +44,14 @@ void SwapPuzzle::setUp() {
   if (def_.staysSolved && room->solvedBefore(def_.className)) {
     // Built again once solved: the solution, not a new shuffle, and nothing armed.
     for (int k = 1; k <= def_.count && k <= static_cast<int>(def_.target.size()); ++k) tile(k).gotoAndStop(def_.target[k - 1]);
+    drawPartsAsSeen(tiles_, def_, kTileSize);
     solved_ = true;
     return;
   }
-  if (!def_.openFlag.empty() && room->flag(def_.openFlag)) return;
+  if (!def_.openFlag.empty() && room->flag(def_.openFlag)) {
+    drawPartsAsSeen(tiles_, def_, kTileSize);
+    return;
+  }
   // A random start: tile k shows the k-th of the frames randomLo..randomHi in the shell's order.
   std::vector<int> start = def_.start;
   if (param(def_, "randomHi") > 0)
@@ -87,6 +95,7 @@ void SwapPuzzle::press(int k) {
     each->off(stage::EventType::Press, "tile");
     each->handCursor = false;
   }
+  drawPartsAsSeen(tiles_, def_, kTileSize);
   if (def_.askAd)
     if (auto* sh = shell::GameShell::of(*this)) sh->interAdFun();
   afterSuccess(*this, def_, def_.successDelayMs);
