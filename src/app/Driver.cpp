@@ -20,7 +20,8 @@ using Kind = DriverCommand::Kind;
 using Status = Driver::Answer::Status;
 
 Driver::Answer ok() { return {Status::Ok, {"ok"}, false}; }
-Driver::Answer value(std::string v) { return {Status::Ok, {std::move(v)}, false}; }
+// Every answer keeps to its one line, whatever text it carries.
+Driver::Answer value(const std::string& v) { return {Status::Ok, {oneLineText(v)}, false}; }
 Driver::Answer error(const std::string& why) { return {Status::Error, {"error: " + why}, false}; }
 
 std::string pathOf(const stage::DisplayObject& obj) {
@@ -39,12 +40,12 @@ void treeLines(const stage::DisplayObject& obj, int depth, std::vector<std::stri
   line += obj.name.empty() ? "(unnamed)" : obj.name;
   if (auto* clip = dynamic_cast<const stage::Clip*>(&obj)) {
     line += " clip " + std::to_string(clip->currentFrame()) + "/" + std::to_string(clip->totalFrames());
-    if (!clip->currentLabel().empty()) line += " \"" + clip->currentLabel() + "\"";
+    if (!clip->currentLabel().empty()) line += " \"" + oneLineText(clip->currentLabel()) + "\"";
   } else if (auto* text = dynamic_cast<const stage::TextField*>(&obj)) {
-    line += " text \"" + text->text + "\"";
+    line += " text \"" + oneLineText(text->text) + "\"";
   }
   if (auto caption = stage::captionOf(obj)) {
-    if (!dynamic_cast<const stage::TextField*>(&obj)) line += " caption \"" + caption->text + "\"";
+    if (!dynamic_cast<const stage::TextField*>(&obj)) line += " caption \"" + oneLineText(caption->text) + "\"";
     line += " size " + numberText(std::round(caption->size * 10) / 10);
   }
   if (!obj.visible) line += " hidden";

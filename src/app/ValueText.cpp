@@ -15,4 +15,16 @@ std::string numberText(double v) {
   return std::string(buf, res.ptr);
 }
 
+std::string oneLineText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+  return out;
+}
+
 }  // namespace app

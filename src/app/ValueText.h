@@ -8,5 +8,8 @@ namespace app {
 // their shortest form that reads back to the same double, booleans as true/false.
 std::string numberText(double v);
 inline std::string boolText(bool v) { return v ? "true" : "false"; }
+// A text on the answer's one line: a line break as \n, a backslash as \\ (an expect's value is
+// written the same way).
+std::string oneLineText(const std::string& text);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/Driver.h"
 #include "device/Factories.h"
 #include "stage/Stage.h"
+#include "stage/TextField.h"
 
 namespace {
 
@@ -312,6 +313,22 @@ tree bgClip.lamp
   EXPECT_EQ(Lines(r.lines.begin(), r.lines.begin() + 7),
             (Lines{"lamp — off", "ok", "lamp — dim", "9", "10", "taps: 0", "error: bgClip shows no caption"}));
   EXPECT_NE(r.lines[7].find(" caption \"lamp — dim\" size 9 "), std::string::npos) << r.lines[7];
+}
+
+// A text with a line break still answers on one line, which is how an expect writes it too.
+TEST_F(DriverTest, TextsWithLineBreaksAnswerOnOneLine) {
+  dynamic_cast<stage::TextField&>(*stage.find("bgClip.counter")).text = "taps:\n0 \\ none";
+  const Run r = run(R"(get bgClip.counter.text
+get bgClip.counter.caption
+tree bgClip.counter
+expect get bgClip.counter.text = taps:\n0 \\ none
+)", app::Driver::Mode::Interactive);
+  ASSERT_EQ(r.lines.size(), 5u) << r.lines.back();
+  EXPECT_EQ(r.lines[0], "taps:\\n0 \\\\ none");
+  EXPECT_EQ(r.lines[1], r.lines[0]);
+  EXPECT_NE(r.lines[2].find(" text \"taps:\\n0 \\\\ none\""), std::string::npos) << r.lines[2];
+  EXPECT_EQ(r.lines[3], "end");
+  EXPECT_EQ(r.lines[4], "ok");
 }
 
 namespace {
