@@ -47,11 +47,6 @@ struct BrushLeg {
 };
 const std::vector<BrushLeg>& brushLegs(int brush);  // brush 1, 2 or 3
 
-// Each frame's fill, by runs: {fill, frames} pairs in frame order.
-inline std::vector<uint32_t> fillRuns(std::initializer_list<std::pair<uint32_t, int>> runs) {
-  std::vector<uint32_t> out;
-  for (auto [fill, frames] : runs) out.insert(out.end(), static_cast<size_t>(frames), fill);
-  return out;
-}
+using common::fillRuns;
 
 }  // namespace levels::level5

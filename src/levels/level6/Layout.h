@@ -68,11 +68,6 @@ inline std::string spaced(const std::vector<int>& code, std::string (*write)(int
   return out;
 }
 
-// Each frame's fill, by runs: {fill, frames} pairs in frame order.
-inline std::vector<uint32_t> fillRuns(std::initializer_list<std::pair<uint32_t, int>> runs) {
-  std::vector<uint32_t> out;
-  for (auto [fill, frames] : runs) out.insert(out.end(), static_cast<size_t>(frames), fill);
-  return out;
-}
+using common::fillRuns;
 
 }  // namespace levels::level6
