@@ -19,6 +19,8 @@ struct Walkthrough {
 const Walkthrough kWalkthroughs[] = {
     {"level1", "level1"}, {"level1", "level1_orders"}, {"level2", "level2"},
     {"level2", "level2_orders"}, {"level3", "level3"}, {"level3", "level3_alt"},
+    {"level4", "level4"}, {"level4", "level4_orders"}, {"level5", "level5"},
+    {"level5", "level5_orders"}, {"level7", "level7"}, {"level7", "level7_orders"},
 };
 
 void PrintTo(const Walkthrough& w, std::ostream* out) { *out << w.script; }
