@@ -84,16 +84,24 @@ class RoomFixture {
   // Presses and releases at the centre of PATH's visible bounds. Returns "" when the tap
   // reached PATH (or something inside it), else why not.
   std::string tap(const std::string& path) {
+    stage::Point c;
+    if (std::string error = aim(path, c); !error.empty()) return error;
+    stage.pointerDown(c);
+    stage.pointerUp(c);
+    return "";
+  }
+
+  // Where a finger lands on PATH (the centre of its visible bounds); "" when a press there
+  // reaches PATH, else why not.
+  std::string aim(const std::string& path, stage::Point& at) const {
     stage::DisplayObject* obj = stage.find(path);
     if (!obj) return "missing: " + path;
     if (!obj->effectivelyVisible()) return "hidden: " + path;
-    const stage::Point c = obj->stageBounds().centre();
-    if (const stage::DisplayObject* clipper = stage::Stage::clipLeavingOut(*obj, c))
+    at = obj->stageBounds().centre();
+    if (const stage::DisplayObject* clipper = stage::Stage::clipLeavingOut(*obj, at))
       return path + " lies outside the clip of " + clipper->path();
-    stage::DisplayObject* hit = stage.hitTarget(c);
+    stage::DisplayObject* hit = stage.hitTarget(at);
     if (!hit || !obj->contains(hit)) return path + " covered by " + (hit ? hit->path() : std::string("nothing"));
-    stage.pointerDown(c);
-    stage.pointerUp(c);
     return "";
   }
 

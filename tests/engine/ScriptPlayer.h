@@ -1,8 +1,8 @@
 #pragma once
 
 // Plays the room part of a walkthrough script (tests/walkthroughs/*.script) on a RoomFixture:
-// taps and reads inside bgClip, waits and tilts. Lines about the shell's own pages are left to
-// the real game's run of the same script.
+// taps, presses and reads inside bgClip, drags, waits and tilts. Lines about the shell's own
+// pages are left to the real game's run of the same script.
 
 #include <cmath>
 #include <fstream>
@@ -35,6 +35,11 @@ inline std::string getProperty(const RoomFixture& f, const std::string& pathProp
   if (prop == "alpha") return number(obj->alpha);
   if (prop == "x") return number(obj->x);
   if (prop == "y") return number(obj->y);
+  if (prop == "scaleX") return number(obj->scaleX);
+  if (prop == "scaleY") return number(obj->scaleY);
+  if (prop == "rotation") return number(obj->rotation);
+  if (prop == "width") return number(obj->width());
+  if (prop == "height") return number(obj->height());
   if (prop == "text")
     if (auto* t = dynamic_cast<stage::TextField*>(obj)) return t->text;
   auto v = obj->field(prop);
@@ -42,13 +47,15 @@ inline std::string getProperty(const RoomFixture& f, const std::string& pathProp
 }
 
 // Returns "" when every room line of the script held, else the first line that did not.
-// `afterTap`, when given, looks at the room after each tap the script made, with its line.
+// `beforeAct`, when given, looks at the room as the player acts on it: before each tap, press,
+// drag or tilt the script makes, once the waits before it have run, with that act's line.
 inline std::string playScript(RoomFixture& f, const std::string& file,
-                              const std::function<void(const std::string& where)>& afterTap = {}) {
+                              const std::function<void(const std::string& where)>& beforeAct = {}) {
   std::ifstream in(file);
   if (!in) return "cannot read " + file;
   std::string line;
   int lineNo = 0;
+  bool pressedInRoom = false;  // a press the room took: the moves and the release after it are the room's
   while (std::getline(in, line)) {
     ++lineNo;
     const std::string where = file + ":" + std::to_string(lineNo) + ": " + line + ": ";
@@ -60,15 +67,35 @@ inline std::string playScript(RoomFixture& f, const std::string& file,
       double ms = 0;
       words >> ms;
       f.wait(ms);
-    } else if (cmd == "tap") {
+    } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
       std::string path;
       words >> path;
       if (path.rfind("bgClip", 0) != 0) continue;
-      if (std::string error = f.tap(path); !error.empty()) return where + error;
-      if (afterTap) afterTap(where);
+      if (cmd != "release" && beforeAct) beforeAct(where);
+      stage::Point at;
+      if (std::string error = f.aim(path, at); !error.empty()) return where + error;
+      if (cmd != "release") f.stage.pointerDown(at);
+      if (cmd != "press") f.stage.pointerUp(at);
+      pressedInRoom = cmd == "press";
+    } else if (cmd == "move") {
+      double x = 0, y = 0;
+      words >> x >> y;
+      if (pressedInRoom) f.stage.pointerMove({x, y});
+    } else if (cmd == "drag") {
+      double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      int steps = 10;  // as the driver moves when the line gives no count
+      words >> x1 >> y1 >> x2 >> y2 >> steps;
+      if (beforeAct) beforeAct(where);
+      f.stage.pointerDown({x1, y1});
+      for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        f.stage.pointerMove({x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
+      }
+      f.stage.pointerUp({x2, y2});
     } else if (cmd == "tilt") {
       double x = 0, y = 0, z = 0;
       words >> x >> y >> z;
+      if (beforeAct) beforeAct(where);
       f.stage.accelerometer(x, y, z);
     } else if (cmd == "expect") {
       std::string what, arg, eq, want;

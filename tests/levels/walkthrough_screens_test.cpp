@@ -1,5 +1,5 @@
 // The screens a player acts on in a walkthrough, not only the fresh and the fully opened ones:
-// after each tap every caption reads and whatever looks tappable takes a tap.
+// before each act every caption reads and whatever looks tappable takes a tap.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ const Walkthrough kWalkthroughs[] = {
     {"level1", "level1"}, {"level1", "level1_orders"}, {"level2", "level2"},
     {"level2", "level2_orders"}, {"level3", "level3"}, {"level3", "level3_alt"},
     {"level4", "level4"}, {"level4", "level4_orders"}, {"level5", "level5"},
-    {"level5", "level5_orders"}, {"level7", "level7"}, {"level7", "level7_orders"},
+    {"level5", "level5_orders"}, {"level6", "level6"}, {"level6", "level6_orders"}, {"level7", "level7"}, {"level7", "level7_orders"},
 };
 
 void PrintTo(const Walkthrough& w, std::ostream* out) { *out << w.script; }

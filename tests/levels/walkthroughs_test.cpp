@@ -16,7 +16,8 @@ struct Walkthrough {
 const Walkthrough kWalkthroughs[] = {
     {"level1", "level1"}, {"level2", "level2"}, {"level2", "level2_orders"}, {"level3", "level3"},
     {"level3", "level3_alt"}, {"level4", "level4"}, {"level4", "level4_orders"}, {"level5", "level5"},
-    {"level5", "level5_orders"}, {"level7", "level7"}, {"level7", "level7_orders"},
+    {"level5", "level5_orders"}, {"level6", "level6"}, {"level6", "level6_orders"}, {"level7", "level7"},
+    {"level7", "level7_orders"}, {"level8", "level8"}, {"level8", "level8_seed7"},
 };
 
 std::shared_ptr<const engine::RoomDef> roomCalled(const std::string& className) {
