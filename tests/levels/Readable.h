@@ -3,6 +3,7 @@
 // Placeholder art checked from the display tree, as a player on a phone would read it: every
 // caption large enough, no caption under something drawn over it, every tap target large enough.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <regex>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Panorama.h"
+#include "engine/Room.h"
 #include "stage/Caption.h"
 #include "stage/DisplayObject.h"
 
@@ -91,6 +94,27 @@ struct ReadableOptions {
   std::vector<std::pair<std::string, stage::Rect>> overlays;
   std::set<uint32_t> buttonFills;  // a room's own fills of what takes taps, beside the shared ones
 };
+
+// At a Panorama's home its places are tapped through the tiles over them: the room is read
+// without its picture, and the picture alone for its captions, which read or stay undrawn.
+inline ReadableOptions panoramaHome(const ReadableOptions& view) {
+  ReadableOptions home = view;
+  home.skip = [skip = view.skip](const stage::DisplayObject& child) { return skip(child) || child.name == "baseImage"; };
+  return home;
+}
+inline ReadableOptions panoramaPicture(const ReadableOptions& view) {
+  ReadableOptions picture = view;
+  picture.rules = view.rules & (kCaptionSize | kWordsFit | kPlayersWords);
+  return picture;
+}
+
+// Whether `room` shows a Panorama's home: one of its main views, not zoomed in on a place.
+inline bool atPanoramaHome(const engine::Room& room) {
+  const auto& views = room.def().views;
+  return room.panorama() && std::any_of(views.begin(), views.end(), [&](const engine::ViewDef& v) {
+           return v.main && v.label == room.viewLabel();
+         });
+}
 
 // The ad banner over the foot of the playing page, 728 x 90 at the bottom centre.
 inline std::pair<std::string, stage::Rect> banner() { return {"the banner", {276, 710, 728, 90}}; }

@@ -94,15 +94,11 @@ class RoomReader {
       return child.name == e_.bar || startsWith(child.name, e_.panelPrefix) || startsWith(child.name, "prev_inv") ||
              startsWith(child.name, "next_inv");
     };
-    home_ = view_;
-    home_.skip = [this](const stage::DisplayObject& child) { return view_.skip(child) || child.name == "baseImage"; };
+    home_ = panoramaHome(view_);
     part_ = view_;
     part_.skip = [](const stage::DisplayObject&) { return false; };
     part_.screen = {0, 0, 1280, 800};
-    // At a Panorama's home its picture's captions read, or stay undrawn; its places are tapped
-    // through the tiles over them.
-    picture_ = view_;
-    picture_.rules = c.rules & (kCaptionSize | kWordsFit | kPlayersWords);
+    picture_ = panoramaPicture(view_);
   }
 
   // Every flag of the room set: each place in its last state, everything open.
@@ -123,10 +119,7 @@ class RoomReader {
     for (const engine::ViewDef& v : views) {
       f_.room->showView(v.label);
       f_.wait(450);
-      // Read as the view now shown: a view may lead on to another at once.
-      const bool main = std::any_of(views.begin(), views.end(),
-                                    [&](const engine::ViewDef& s) { return s.main && s.label == f_.room->viewLabel(); });
-      const bool home = f_.room->panorama() && main;
+      const bool home = atPanoramaHome(*f_.room);  // as the view now shown: a view may lead on to another at once
       faults_.add(unreadable(*f_.room, home ? home_ : view_), v.label + ", " + pass);
       faults_.add(looksTappableUntapped(*f_.room, home ? home_ : view_), v.label + ", " + pass);
       if (stage::DisplayObject* picture = f_.find("bgClip.baseImage"); home && picture)

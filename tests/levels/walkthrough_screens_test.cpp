@@ -21,6 +21,7 @@ const Walkthrough kWalkthroughs[] = {
     {"level2", "level2_orders"}, {"level3", "level3"}, {"level3", "level3_alt"},
     {"level4", "level4"}, {"level4", "level4_orders"}, {"level5", "level5"},
     {"level5", "level5_orders"}, {"level6", "level6"}, {"level6", "level6_orders"}, {"level7", "level7"}, {"level7", "level7_orders"},
+    {"level8", "level8"}, {"level8", "level8_seed7"}, {"level9", "level9"}, {"level9", "level9_shake"},
 };
 
 void PrintTo(const Walkthrough& w, std::ostream* out) { *out << w.script; }
@@ -37,11 +38,15 @@ TEST_P(WalkthroughScreens, ReadAndLookAsTheyAct) {
   // What an open panel lies over is not read meanwhile; the rest of the rules hold.
   leveltest::ReadableOptions options;
   options.rules = leveltest::kAllRules & ~leveltest::kCaptionCovered & ~leveltest::kClearOfOverlays;
+  const leveltest::ReadableOptions home = leveltest::panoramaHome(options), picture = leveltest::panoramaPicture(options);
   std::set<std::string> reported;  // each fault once, at the first screen showing it
   const std::string played = enginetest::playScript(
       f, std::string(ROOMESCAPE_SOURCE_DIR "/tests/walkthroughs/") + w.script + ".script", [&](const std::string& where) {
-        const std::string faults =
-            leveltest::unreadable(*f.room, options) + leveltest::looksTappableUntapped(*f.room, options);
+        const bool atHome = leveltest::atPanoramaHome(*f.room);
+        std::string faults = leveltest::unreadable(*f.room, atHome ? home : options) +
+                             leveltest::looksTappableUntapped(*f.room, atHome ? home : options);
+        if (stage::DisplayObject* shown = f.find("bgClip.baseImage"); atHome && shown)
+          faults += leveltest::unreadable(*shown, picture);
         for (size_t from = 0, to; from < faults.size(); from = to + 2) {
           to = faults.find("; ", from);
           const std::string fault = faults.substr(from, to - from);
