@@ -37,8 +37,7 @@ struct RoomCase {
 void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.name; }
 
 // Puzzle dials and tiles are white and take taps: where a room shows them, white looks tappable.
-// Not yet in rooms 2, 10 and 11, which title their views in white, nor in room 6, which still
-// shows white pictures of dials.
+// Not yet in rooms 2, 10 and 11, which title their views in white.
 const std::set<uint32_t> kWhiteDials = {0xFFFFFF};
 
 const std::vector<RoomCase>& rooms() {
@@ -48,7 +47,7 @@ const std::vector<RoomCase>& rooms() {
       {"room 3", levels::level3::roomDef, {}, true, kAllRules, kWhiteDials},
       {"room 4", levels::level4::roomDef, {}, true, kAllRules, kWhiteDials},
       {"room 5", levels::level5::roomDef, {}, true, kAllRules, kWhiteDials},
-      {"room 6", levels::level6::roomDef, {}, true},
+      {"room 6", levels::level6::roomDef, {}, true, kAllRules, kWhiteDials},
       {"room 7", levels::level7::roomDef, {}, true, kAllRules, kWhiteDials},
       {"room 8", levels::level8::roomDef, {}, true, kAllRules, kWhiteDials},
       {"room 9", levels::level9::roomDef, {}, true, kAllRules, kWhiteDials},

@@ -19,11 +19,11 @@ PropDef fixture(std::string className, std::string kind, std::vector<std::string
 }
 
 // A display-only dial or tile class: frame F shows looks[F - 1], a few characters, read as a
-// sub-label.
+// sub-label. Drawn as a picture, not as the locks' own dials, since it takes no tap.
 PropDef symbols(std::string className, std::vector<std::string> looks, double w) {
   PropDef p = props::prop(std::move(className), "StateCopy", w, 30, colour::dial, std::move(looks));
   p.art.captionSize = 16;
-  return p;
+  return seen(std::move(p));
 }
 
 std::vector<std::string> numbers(int count) {
