@@ -15,6 +15,7 @@
 #include "engine/Room.h"
 #include "stage/Caption.h"
 #include "stage/DisplayObject.h"
+#include "stage/Stage.h"
 
 namespace leveltest {
 
@@ -108,12 +109,20 @@ inline ReadableOptions panoramaPicture(const ReadableOptions& view) {
   return picture;
 }
 
-// Whether `room` shows a Panorama's home: one of its main views, not zoomed in on a place.
+// Whether `room` shows a Panorama's home: one of its main views, not zoomed in on a place (a
+// zoom stays on the main view and hides the hotspots until it is back home).
 inline bool atPanoramaHome(const engine::Room& room) {
   const auto& views = room.def().views;
-  return room.panorama() && std::any_of(views.begin(), views.end(), [&](const engine::ViewDef& v) {
-           return v.main && v.label == room.viewLabel();
-         });
+  if (!room.panorama() || std::none_of(views.begin(), views.end(), [&](const engine::ViewDef& v) {
+        return v.main && v.label == room.viewLabel();
+      }))
+    return false;
+  const stage::Stage* st = room.stage();
+  for (size_t n = 1; st && n <= room.def().panorama.spots.size(); ++n)
+    if (const stage::DisplayObject* hit = st->find(room.path() + ".hit" + std::to_string(n));
+        hit && hit->effectivelyVisible())
+      return true;
+  return false;
 }
 
 // The ad banner over the foot of the playing page, 728 x 90 at the bottom centre.

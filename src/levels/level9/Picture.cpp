@@ -61,6 +61,14 @@ const Spot& at(int hotspot) { return hotspots()[hotspot - 1].spot; }
 // A hotspot zooming by two factors shows its outer things laid out for the smaller one.
 Spot wide(int hotspot) { return laterSpot(hotspots()[hotspot - 1]); }
 
+// Its lock opened, the wash cup's place is zoomed onto by this factor, below its later one.
+constexpr double kWashCupOpenedFactor = 6;
+Spot washCupOpened() {
+  Spot s = at(10);
+  s.factor = kWashCupOpenedFactor;
+  return s;
+}
+
 ChildDef lockAt(std::string name, std::string className, int hotspot, double X, double Y, double size = 1) {
   return grid.seenAt(place(std::move(name), std::move(className), 0, 0), at(hotspot), X, Y, size);
 }
@@ -106,8 +114,9 @@ PropDef picture() {
   add(lockAt("Vorlapuz4", "Vorlapuz4", 9, 573.5, 220));
   add(grid.seenAt(place("pastebox", "Symbol3copy21_1553", 0, 0), at(9), 573.5, 450));
   add(lockAt("Vorlapuz2", "Vorlapuz2", 10, 573.5, 220));
-  // Below its lock, in view at both of the wash cup's factors.
-  add(grid.seenAt(place("washcup", "Symbol16copy_1609", 0, 0), wide(10), 573.5, 450));
+  // Below its lock, in view at all of the wash cup's factors; its find a finger's size at the
+  // smallest, the zoom its lock's opening makes.
+  add(grid.seenAt(place("washcup", "Symbol16copy_1609", 0, 0), washCupOpened(), 573.5, 450));
   add(grid.seenAt(look.itemChild(1, 0, 0), at(11), 573.5, 329.5));
   add(grid.seenAt(place("glowCup", "Symbol22copy14_1629", 0, 0), at(12), 470, 320));
   add(grid.seenAt(look.targetChild(9, 0, 0, "cup: use here"), at(12), 960, 320));
@@ -177,7 +186,7 @@ void addPicture(RoomDef& room) {
   addPanoramaSpots(room, hotspots());
   for (size_t n = 1; n <= places().size(); ++n) room.panorama.spots[n - 1].place = places()[n - 1].tile;
   room.panorama.zoomOutFunction = "backfuc";
-  room.panorama.forced = {{"aackfuc2", "openNumb", "vm2", 10, 6}, {"aackfuc3", "openFlower", "vm3", 2, 6}};
+  room.panorama.forced = {{"aackfuc2", "openNumb", "vm2", 10, kWashCupOpenedFactor}, {"aackfuc3", "openFlower", "vm3", 2, 6}};
 }
 
 }  // namespace levels::level9
