@@ -97,24 +97,12 @@ Row measure(enginetest::RoomFixture& f, app::SoftwareCanvas& canvas, const std::
   return row;
 }
 
-const engine::ViewDef* mainView(const engine::RoomDef& def) {
-  for (const engine::ViewDef& v : def.views)
-    if (v.main) return &v;
-  return def.views.empty() ? nullptr : &def.views.front();
-}
-
 }  // namespace
 
 int main() {
   app::SoftwareCanvas canvas;
-  if (!canvas.ready()) {
-    std::printf("no software renderer: %s\n", canvas.problem().c_str());
-    return 0;
-  }
-  canvas.renderer()->texts().setNewPerFrame(app::TextCache::kNewPerFrameInARun);  // as the window draws
-  std::vector<std::string> problems;
-  const std::vector<bench::RoomSource> rooms = bench::registeredRooms(problems);
-  for (const std::string& p : problems) std::printf("skipped: %s\n", p.c_str());
+  if (!bench::canvasAsTheWindowDraws(canvas)) return 0;
+  const std::vector<bench::RoomSource> rooms = bench::roomsSayingSkips();
 
   std::vector<Row> rows;
   for (const bench::RoomSource& source : rooms) {
@@ -124,7 +112,7 @@ int main() {
     auto f = bench::roomShowing(source, view);
     rows.push_back(measure(*f, canvas, room, "busiest view " + view + ", bar full"));
     if (f->room->def().panorama.present()) {
-      const engine::ViewDef* home = mainView(f->room->def());
+      const engine::ViewDef* home = bench::mainViewOf(f->room->def());
       auto p = bench::roomShowing(source, home ? home->label : "");
       rows.push_back(measure(*p, canvas, room, "Panorama home view"));
     }

@@ -30,12 +30,6 @@ std::string walkthroughOf(int level) {
   return std::filesystem::exists(script) ? script : "";
 }
 
-const engine::ViewDef* mainView(const engine::RoomDef& def) {
-  for (const engine::ViewDef& v : def.views)
-    if (v.main) return &v;
-  return def.views.empty() ? nullptr : &def.views.front();
-}
-
 Row steadyRow(const bench::RoomSource& source, const std::string& view, const std::string& what, app::SoftwareCanvas& canvas) {
   Row row{"room " + std::to_string(source.level), what, {}, -1};
   auto f = bench::roomShowing(source, view);
@@ -95,14 +89,8 @@ int main(int argc, char** argv) {
     return only.empty() || ("room " + std::to_string(level) + " " + what).find(only) != std::string::npos;
   };
   app::SoftwareCanvas canvas, exactCanvas;
-  if (!canvas.ready()) {
-    std::printf("no software renderer: %s\n", canvas.problem().c_str());
-    return 0;
-  }
-  canvas.renderer()->texts().setNewPerFrame(app::TextCache::kNewPerFrameInARun);  // as the window draws
-  std::vector<std::string> problems;
-  const std::vector<bench::RoomSource> rooms = bench::registeredRooms(problems);
-  for (const std::string& p : problems) std::printf("skipped: %s\n", p.c_str());
+  if (!bench::canvasAsTheWindowDraws(canvas)) return 0;
+  const std::vector<bench::RoomSource> rooms = bench::roomsSayingSkips();
 
   std::vector<Row> rows;
   for (const bench::RoomSource& source : rooms) {
@@ -118,7 +106,7 @@ int main(int argc, char** argv) {
   for (const bench::RoomSource& source : rooms) {
     const auto probe = bench::startedRoom(source);
     if (!probe->room->def().panorama.present()) continue;
-    const engine::ViewDef* home = mainView(probe->room->def());
+    const engine::ViewDef* home = bench::mainViewOf(probe->room->def());
     if (wanted(source.level, "Panorama home view"))
       rows.push_back(steadyRow(source, home ? home->label : "", "Panorama home view", canvas));
     if (wanted(source.level, "Panorama zoom in, settle, out"))

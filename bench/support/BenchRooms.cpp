@@ -117,4 +117,10 @@ TapCycle panoramaZoom(enginetest::RoomFixture& f) {
   return {};
 }
 
+const engine::ViewDef* mainViewOf(const engine::RoomDef& def) {
+  for (const engine::ViewDef& v : def.views)
+    if (v.main) return &v;
+  return def.views.empty() ? nullptr : &def.views.front();
+}
+
 }  // namespace bench

@@ -23,6 +23,9 @@ struct RoomSource {
 // The built-in rooms in level order, then rooms 10 and 11; `problems` gets what could not be read.
 std::vector<RoomSource> registeredRooms(std::vector<std::string>& problems);
 
+// The view a room starts on: its main view, or its first.
+const engine::ViewDef* mainViewOf(const engine::RoomDef& def);
+
 // A room after its start, with its first items in the bar (a page of the bar as a player has it).
 std::unique_ptr<enginetest::RoomFixture> startedRoom(const RoomSource& source);
 

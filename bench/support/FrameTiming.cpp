@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -103,6 +104,22 @@ FrameFigures measureFrames(enginetest::RoomFixture& f, app::SoftwareCanvas& canv
   out.floorUs = median(floor);
   out.pairedRatio = median(ratios);
   return out;
+}
+
+bool canvasAsTheWindowDraws(app::SoftwareCanvas& canvas) {
+  if (!canvas.ready()) {
+    std::printf("no software renderer: %s\n", canvas.problem().c_str());
+    return false;
+  }
+  canvas.renderer()->texts().setNewPerFrame(app::TextCache::kNewPerFrameInARun);
+  return true;
+}
+
+std::vector<RoomSource> roomsSayingSkips() {
+  std::vector<std::string> problems;
+  std::vector<RoomSource> rooms = registeredRooms(problems);
+  for (const std::string& p : problems) std::printf("skipped: %s\n", p.c_str());
+  return rooms;
 }
 
 }  // namespace bench

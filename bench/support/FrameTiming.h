@@ -3,6 +3,7 @@
 // Measures the game's frames of a room against the floor: the same frames' SDL calls replayed.
 
 #include <string>
+#include <vector>
 
 #include "BenchRooms.h"
 #include "app/SoftwareCanvas.h"
@@ -34,5 +35,11 @@ std::string busiestView(const RoomSource& source, app::SoftwareCanvas& canvas, i
 std::unique_ptr<enginetest::RoomFixture> roomShowing(const RoomSource& source, const std::string& view);
 
 double threadCpuUs();
+
+// Sets the canvas to draw text as the window does; false, having said why, when there is no
+// software renderer to measure with.
+bool canvasAsTheWindowDraws(app::SoftwareCanvas& canvas);
+// The rooms to measure, each one that could not be read said on standard output.
+std::vector<RoomSource> roomsSayingSkips();
 
 }  // namespace bench
