@@ -179,6 +179,21 @@ Rule listAfter(std::string label, size_t count) {
   });
 }
 
+// The first `count` captions matching `pattern` (its first group) drawn after the caption that
+// holds `label`: pictures laid out in a row on what they are part of, "the disc: eight shapes".
+Rule picturesOn(std::string label, std::string pattern, size_t count) {
+  return [=](const Shown& shown) {
+    const std::regex re(pattern);
+    Code out;
+    std::smatch m;
+    auto it = std::find_if(shown.begin(), shown.end(),
+                           [&](const stage::Caption& c) { return c.text.find(label) != std::string::npos; });
+    for (; it != shown.end() && out.size() < count; ++it)
+      if (std::regex_match(it->text, m, re)) out.push_back(m[1]);
+    return out.size() == count ? out : Code{};
+  };
+}
+
 // Clues found in turn, each showing the order it was found in as a lone number beside or below it
 // (on the clue or on its item's icon): the symbols `pattern` picks out of them (its first group),
 // the first found first.
@@ -483,7 +498,7 @@ const std::vector<Lock>& locks() {
       {"room 5 drawer lock", levels::level5::roomDef, showing("s33"), numbersAfter("the note:", 3),
        flagsThen({"ph9"}, "s39"), "bgClip.**.z", "openpuzzle"},
 
-      // Room 6: five dial locks, each clue where the room's story puts it.
+      // Room 6: five dial locks and the circle's tiles, each clue where the room's story puts it.
       {"room 6 drawer", levels::level6::roomDef, showing("zoom1"), numbersAfter("marks:", 4), showing("zoom3"),
        "bgClip.lock.g", "open12"},
       {"room 6 box", levels::level6::roomDef, showing("zoom20"), numeralsAfter("four sides marked:", 4),
@@ -493,6 +508,17 @@ const std::vector<Lock>& locks() {
        showing("zoom9"), "bgClip.lock.g", "open6"},
       {"room 6 red case, first lock", levels::level6::roomDef, showing("zoom13"), each(R"(filled to (\d+))", 4),
        flagsThen({"open9"}, "zoom15"), "bgClip.lock.g", "open10"},
+      {"room 6 circle's tiles", levels::level6::roomDef,
+       [](Play& p) {
+         openPanel(p, "storagedevice.stobj", 8);
+         p.ok("bgClip.panel2.content.ca");
+       },
+       picturesOn("eight shapes", "^(\\S+)$", 8),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel2.close2");
+         p.show("zoom21");
+       },
+       "bgClip.lock.g", "open14", Lock::kSwaps},
       {"room 6 red case, second lock", levels::level6::roomDef,
        [](Play& p) {
          p.set({"open14"});
