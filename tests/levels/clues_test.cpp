@@ -458,7 +458,7 @@ const std::vector<Lock>& locks() {
            closePanel(p, panel + ".close" + std::to_string(b.item));
          }
        },
-       inOrderFound("brush\n(green|blue|pink)$", 3), showing("s8"), "bgClip.puz.z", "opensymbol"},
+       inOrderFound("^brush - (green|blue|pink)$", 3), showing("s8"), "bgClip.puz.z", "opensymbol"},
       {"room 5 soap lock", levels::level5::roomDef,
        [](Play& p) {
          struct Soap { int item, panel; const char* name; };

@@ -17,6 +17,9 @@
 #include "levels/level7/Level7.h"
 #include "levels/level8/Level8.h"
 #include "levels/level9/Level9.h"
+#include "stage/Caption.h"
+#include "stage/TextField.h"
+#include "stage/TextLayout.h"
 
 // Every view and every examine panel of every built-in room, read from the display tree as a
 // player on a phone would: captions large enough and uncovered, tap targets large enough where
@@ -297,6 +300,53 @@ TEST_P(Readable, PickupsCallEachItemAsTheBarDoes) {
   for (const engine::PanelDef& p : def.panels) check(p.children, "panel " + std::to_string(p.number));
   for (const engine::PropDef& p : def.props) check(p.children, p.className);
   EXPECT_TRUE(faults.empty()) << c.name << ":\n  " << ::testing::PrintToString(faults);
+}
+
+// The lines of a caption as drawn: each centred on the caption's area, one line height apart.
+std::vector<stage::Rect> lineBoxes(const stage::Caption& c) {
+  std::vector<stage::Rect> out;
+  const double height = stage::lineHeight(c.size);
+  for (size_t i = 0; i < c.lines.size(); ++i) {
+    const double w = stage::textWidth(c.lines[i], c.size);
+    out.push_back({c.area.centre().x - w / 2, c.area.y + height * static_cast<double>(i), w, height});
+  }
+  return out;
+}
+
+// A number on an icon (the order a clue was found in) stands apart from the icon's name on every
+// frame, so that "shows" and "3" never read as "shows3".
+TEST_P(Readable, NumbersOnIconsStandApartFromTheirNames) {
+  const RoomCase& c = GetParam();
+  enginetest::RoomFixture f(c.def());
+  f.wait(200);
+  const engine::EngineVariant& e = f.room->def().engine;
+  constexpr double kApart = 4;  // stage px between the number and the nearest letter
+  std::string faults;
+  for (const engine::ItemDef& item : f.room->def().items) {
+    f.room->addfun(item.id);
+    auto* icon = dynamic_cast<stage::Clip*>(f.find("bgClip." + e.bar + "." + e.iconPrefix + std::to_string(item.id)));
+    ASSERT_NE(icon, nullptr) << c.name << ", item " << item.id;
+    for (int frame = 1; frame <= icon->totalFrames(); ++frame) {
+      icon->gotoAndStop(frame);
+      const auto name = stage::captionOf(*icon);
+      for (const auto& child : icon->children()) {
+        auto* number = dynamic_cast<stage::TextField*>(child.get());
+        if (!name || !number || !number->visible) continue;
+        if (number->text.empty()) number->text = "3";
+        const auto shown = stage::captionOf(*number);
+        if (!shown) continue;
+        const stage::Rect around{shown->area.x - kApart, shown->area.y, shown->area.w + 2 * kApart, shown->area.h};
+        for (const stage::Rect& line : lineBoxes(*name))
+          if (line.intersects(around)) {
+            faults += "item " + std::to_string(item.id) + " frame " + std::to_string(frame) + ": \"" + name->text +
+                      "\" runs into its " + number->name + "; ";
+            break;
+          }
+      }
+    }
+    f.room->consume(item.id);
+  }
+  EXPECT_EQ(faults, "") << c.name;
 }
 
 // A state shows by fill as well as by caption: each prop's shut and open frames differ in fill.

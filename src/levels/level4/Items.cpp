@@ -48,7 +48,7 @@ void addItems(RoomDef& room) {
   addItemIcons(room, {kIconW, kIconH}, iconClasses, itemName);
   room.props.push_back(icon("icon1", 1, 5, {{2, "a seam"}, {5, "cut open"}}));
   room.props.push_back(withNumber(icon("icon2", 2, 10, {{10, "washed"}}), "txt_mc2"));
-  room.props.push_back(withNumber(icon("icon3", 3, 6, {{6, "writing shows"}}), "txt_mc3"));
+  room.props.push_back(withNumber(icon("icon3", 3, 6, {{6, "rubbed"}}), "txt_mc3"));
   room.props.push_back(icon("icon5", 5, 7, {{7, "code shows"}}));
   room.props.push_back(icon("icon6", 6, 3, {{3, "open"}}));
   room.props.push_back(prop("noteFold", "", kIconW, kIconH, colour::icon, {"note - folded", "note - open"}));

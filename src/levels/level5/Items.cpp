@@ -34,7 +34,8 @@ PropDef withText(PropDef p, const std::string& field) {
 
 // A brush's icon follows its leg: cream on (5, 10, 15) and clue found (6, 11, 16), when its
 // order number shows too; from the cream on, it names the cream's colour, which the bottle lock's
-// dials ask for ("green" for "green cream").
+// dials ask for ("green" for "green cream"), in place of the brush's own, so that its name keeps
+// to two lines and leaves the number a line of its own.
 PropDef brushIcon(int item) {
   PropDef p = icon("icon" + std::to_string(item), item, 16,
                    {{5, colour::moving}, {6, colour::open}, {10, colour::moving}, {11, colour::open},
@@ -42,7 +43,7 @@ PropDef brushIcon(int item) {
   for (const BrushLeg& leg : brushLegs(item)) {
     const std::string cream = itemName(leg.cream);
     for (int f : {leg.start + 3, leg.start + 4})
-      p.captions[f - 1] = itemName(item) + "\n" + cream.substr(0, cream.find(' '));
+      p.captions[f - 1] = "brush - " + cream.substr(0, cream.find(' '));
   }
   return withText(p, "txt_mc" + std::to_string(item));
 }
