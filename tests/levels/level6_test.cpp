@@ -132,6 +132,30 @@ TEST(Level6Layout, EveryArmedChildIsReachableAtItsCentre) {
   }
 }
 
+// The letter's seal draws every dot of its rows wholly on its board, with room to spare all round,
+// so that no dot sits on the board's edge.
+TEST(Level6Layout, TheSealsDotsLieWellInsideItsBoard) {
+  RoomFixture f(levels::level6::roomDef());
+  f.wait(20);
+  f.room->showView("zoom23");
+  f.wait(50);
+  stage::DisplayObject* board = f.find("bgClip.connectpuz");
+  ASSERT_NE(board, nullptr);
+  const stage::Rect edge = board->stageMatrix().applyBounds(board->currentArt().box);
+  constexpr double kMargin = 10;
+  const stage::Rect inside{edge.x + kMargin, edge.y + kMargin, edge.w - 2 * kMargin, edge.h - 2 * kMargin};
+  int dots = 0;
+  for (const auto& child : board->children()) {
+    const std::string& n = child->name;
+    const bool dot = (n.size() > 1 && n[0] == 'a' && isdigit(static_cast<unsigned char>(n[1]))) || n.rfind("hit", 0) == 0;
+    if (!dot) continue;
+    ++dots;
+    const stage::Rect drawn = leveltest::paintedArea(*child);
+    EXPECT_TRUE(leveltest::encloses(inside, drawn)) << n << " at " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+  }
+  EXPECT_EQ(dots, 48);  // the seal's 25 anchors and 23 checkpoints
+}
+
 // The circle's hints, read left to right, are its tiles' solution: swapping the tiles into the
 // order the hints show opens it.
 TEST(Level6Circle, TheHintsReadAsTheTilesSolution) {

@@ -31,7 +31,7 @@ PuzzleDef lineBoard() {
   p.successDelayMs = 500;
   p.askAd = false;  // the ad comes last, after the view change
   p.onSuccess = {set("open24"), call("freefun2"), engine::view("zoom10"), interAd()};
-  p.art = box(-40, -40, 960, 500, 0xFAF6EE, "");
+  p.art = box(-40, 0, 960, 480, 0xFAF6EE, "");  // the rows of dots, 20 px clear of every edge
   struct Group {
     int first, last;           // anchors
     std::vector<int> hits;     // checkpoints
