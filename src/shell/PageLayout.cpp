@@ -135,7 +135,8 @@ std::vector<Placed> pages(const Settings& settings, const Hooks& hooks) {
       {"loader_mc", 5, 5,
        [] {
          // A download that fails leaves it up for good, unreported: it names the way out itself.
-         auto loader = label("loader_mc", kW / 2, 330, 560, 150,
+         // Narrower than the options panel and the back key's dialog, so that either hides it whole.
+         auto loader = label("loader_mc", kW / 2, 330, 440, 150,
                              "loading the level... If it does not come, the options button leads back.",
                              colour::kPanel, 24);
          loader->visible = false;

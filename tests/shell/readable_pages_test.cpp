@@ -73,16 +73,43 @@ TEST_F(ReadablePages, OptionsPanelAndDialogShowCentredAndReadable) {
   expectCentred("gamesClose_mc");
 }
 
-// The coming-soon box lies wholly under the open options panel, never beside it.
-TEST_F(ReadablePages, TheOpenOptionsPanelHidesTheComingSoonBoxWhole) {
-  startAtTitle();
-  shell->levelSelected("levl12");
-  stage.advance(20);
-  ASSERT_TRUE(stage.find("cont_mc.comingSoon")->effectivelyVisible());
-  openOptions();
-  const stage::Rect panel = box("optionsPanel"), soon = stage.find("cont_mc.comingSoon")->stageBounds();
-  EXPECT_TRUE(panel.x <= soon.x && panel.y <= soon.y && soon.x + soon.w <= panel.x + panel.w &&
-              soon.y + soon.h <= panel.y + panel.h);
+// What the playing page shows in place of a room lies wholly under the open options panel and
+// under the back key's dialog, never beside them: the coming-soon box of tile 12, and the loading
+// indicator of a level that never comes.
+TEST_F(ReadablePages, CoversOverThePlayingPageHideWhatStandsInPlaceOfARoomWhole) {
+  struct Case {
+    const char* tile;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"levl12", "cont_mc.comingSoon"}, Case{"levl2", "loader_mc"}}) {
+    SCOPED_TRACE(c.shown);
+    ShellGame game;
+    FakeRoom::registerAs(game.stage, 2);
+    game.startAtTitle();
+    game.shell->levelSelected(c.tile);
+    game.stage.advance(20);
+    // A level 10 whose package never arrives leaves the indicator up; shown here by hand, so that
+    // no content server is asked.
+    if (std::string(c.shown) == "loader_mc") game.stage.find("loader_mc")->visible = true;
+    ASSERT_TRUE(game.stage.find(c.shown)->effectivelyVisible());
+    const stage::Rect under = game.stage.find(c.shown)->stageBounds();
+    auto expectWhollyUnder = [&](const char* cover) {
+      stage::DisplayObject* o = game.stage.find(cover);
+      const stage::Rect over = o->stageMatrix().applyBounds(o->currentArt().box);
+      EXPECT_TRUE(over.x <= under.x && over.y <= under.y && under.x + under.w <= over.x + over.w &&
+                  under.y + under.h <= over.y + over.h)
+          << cover;
+    };
+    game.tap("options");
+    game.stage.advance(600);
+    if (auto* close = game.stage.find("ads.close"); close && close->effectivelyVisible()) game.tap("ads.close");
+    expectWhollyUnder("optionsPanel");
+    game.tap("optionsPanel.closeOp");
+    game.stage.advance(600);
+    game.stage.keyDown(stage::Key::Back);
+    game.stage.keyUp(stage::Key::Back);
+    expectWhollyUnder("gamesClose_mc");
+  }
 }
 
 }  // namespace
