@@ -11,6 +11,7 @@
 #include <string>
 
 #include "RoomFixture.h"
+#include "stage/Caption.h"
 #include "stage/TextField.h"
 
 namespace enginetest {
@@ -42,8 +43,19 @@ inline std::string getProperty(const RoomFixture& f, const std::string& pathProp
   if (prop == "height") return number(obj->height());
   if (prop == "text")
     if (auto* t = dynamic_cast<stage::TextField*>(obj)) return t->text;
+  if (prop == "caption") {
+    auto caption = stage::captionOf(*obj);
+    return caption ? caption->text : "no caption";
+  }
   auto v = obj->field(prop);
   return v ? *v : "no field " + prop;
+}
+
+// A downloaded room answers to "ldr" in the game, where a built-in one answers to "bgClip"; the
+// fixture holds either as bgClip. Returns whether the path is the room's.
+inline bool roomPath(std::string& path) {
+  if (path.rfind("ldr", 0) == 0 && (path.size() == 3 || path[3] == '.')) path = "bgClip" + path.substr(3);
+  return path.rfind("bgClip", 0) == 0;
 }
 
 // Returns "" when every room line of the script held, else the first line that did not.
@@ -70,7 +82,7 @@ inline std::string playScript(RoomFixture& f, const std::string& file,
     } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
       std::string path;
       words >> path;
-      if (path.rfind("bgClip", 0) != 0) continue;
+      if (!roomPath(path)) continue;
       if (cmd != "release" && beforeAct) beforeAct(where);
       stage::Point at;
       if (std::string error = f.aim(path, at); !error.empty()) return where + error;
@@ -106,10 +118,13 @@ inline std::string playScript(RoomFixture& f, const std::string& file,
           return where + "no escapepage";
         continue;
       }
-      words >> arg >> eq >> want;
+      words >> arg >> eq;
+      std::getline(words, want);  // the whole rest of the line, as the driver compares it
+      want.erase(0, want.find_first_not_of(" \t"));
+      want.erase(want.find_last_not_of(" \t\r") + 1);
       std::string got;
       if (what == "flag") got = f.flag(arg);
-      else if (what == "get" && arg.rfind("bgClip", 0) == 0) got = getProperty(f, arg);
+      else if (what == "get" && roomPath(arg)) got = getProperty(f, arg);
       else continue;
       if (got != want) return where + "got " + got;
     }

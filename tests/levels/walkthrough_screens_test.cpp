@@ -7,6 +7,7 @@
 
 #include "engine/ScriptPlayer.h"
 #include "levels/BuiltInLevels.h"
+#include "levels/Packaged.h"
 #include "levels/Readable.h"
 
 namespace {
@@ -22,6 +23,7 @@ const Walkthrough kWalkthroughs[] = {
     {"level4", "level4"}, {"level4", "level4_orders"}, {"level5", "level5"},
     {"level5", "level5_orders"}, {"level6", "level6"}, {"level6", "level6_orders"}, {"level7", "level7"}, {"level7", "level7_orders"},
     {"level8", "level8"}, {"level8", "level8_seed7"}, {"level9", "level9"}, {"level9", "level9_shake"},
+    {"level10", "level10"}, {"level10", "level10_orders"}, {"level11", "level11"}, {"level11", "level11_orders"},
 };
 
 void PrintTo(const Walkthrough& w, std::ostream* out) { *out << w.script; }
@@ -33,6 +35,8 @@ TEST_P(WalkthroughScreens, ReadAndLookAsTheyAct) {
   std::shared_ptr<const engine::RoomDef> def;
   for (const auto& d : levels::builtInRooms())
     if (d->className == w.room) def = d;
+  if (std::string(w.room) == "level10") def = leveltest::packaged<10>();
+  if (std::string(w.room) == "level11") def = leveltest::packaged<11>();
   ASSERT_TRUE(def) << w.room;
   enginetest::RoomFixture f(def);
   // What an open panel lies over is not read meanwhile; the rest of the rules hold.
