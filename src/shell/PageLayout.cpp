@@ -64,6 +64,23 @@ stage::Ptr levelStrip() {
 // page's centre from there, so that they show centred.
 constexpr double kPageCentreX = kW / 2, kPageCentreY = kPageH / 2;
 
+// Frame 1 leads to the level's walkthrough video; frame 2, for a level that has none, is greyed
+// and says so.
+stage::ClipPtr walkthroughButton(double x, double y) {
+  auto walk = button("walk_mc", x, y, 220, 90, "walkthrough");
+  auto none = walk->currentArt();
+  none.fill = colour::kCover;
+  none.captionColor = colour::kText;
+  none.caption = "no walkthrough";
+  auto frames = std::make_shared<stage::Clip>("walk_mc", 2);
+  frames->x = x;
+  frames->y = y;
+  frames->handCursor = true;
+  frames->setFrameArt(1, walk->currentArt());
+  frames->setFrameArt(2, none);
+  return frames;
+}
+
 stage::Ptr optionsPanel() {
   auto panel = std::make_shared<stage::Clip>("optionsPanel", 1);
   panel->x = kPanelX;
@@ -75,7 +92,7 @@ stage::Ptr optionsPanel() {
   panel->addChild(button("menuBtn", cx - 125, cy - 40, 220, 90, "menu"));
   panel->addChild(button("levelSelectBtn", cx + 125, cy - 40, 220, 90, "level select"));
   panel->addChild(toggle("sound", cx - 125, cy + 110, 220, 90, "music on", "music muted"));
-  panel->addChild(button("walk_mc", cx + 125, cy + 110, 220, 90, "walkthrough"));
+  panel->addChild(walkthroughButton(cx + 125, cy + 110));
   return panel;
 }
 

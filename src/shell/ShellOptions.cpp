@@ -26,7 +26,13 @@ void Mainclass::optionsFunc() {
   if (currentLabel() == "addlevel")
     if (auto menu = child("menuBtn")) menu->on(EventType::Click, "shell.menu", [this](stage::Event&) { menuFunc(); });
   if (auto sound = child("sound")) sound->on(EventType::Click, "shell.mute", [this](stage::Event&) { muteFunc(); });
-  if (auto walk = child("walk_mc")) walk->on(EventType::Click, "shell.walk", [this](stage::Event&) { walkFun(); });
+  if (auto walk = std::dynamic_pointer_cast<stage::Clip>(child("walk_mc"))) {
+    walk->on(EventType::Click, "shell.walk", [this](stage::Event&) { walkFun(); });
+    // Tile 12 has no level and so no video: the button shows it instead of looking live.
+    const bool hasVideo = lev_ >= 1 && lev_ <= kLevels;
+    walk->gotoAndStop(hasVideo ? 1 : 2);
+    walk->handCursor = hasVideo;
+  }
   if (auto select = child("levelSelectBtn"))
     select->on(EventType::Click, "shell.levelSelect", [this](stage::Event&) { optionsLevSel(); });
   if (auto sound = std::dynamic_pointer_cast<stage::Clip>(child("sound"))) sound->gotoAndStop(pauseSoundVar ? 2 : 1);

@@ -107,6 +107,38 @@ TEST_F(Options, WalkthroughOpensTheLinkOfTheLevelBeingPlayed) {
   EXPECT_EQ(counter("links.last"), shell->settings().walkthroughLinks[7]);
 }
 
+// Tile 12 has no level: its panel shows that no walkthrough is there, and a tap opens nothing.
+TEST_F(Options, TheWalkthroughButtonShowsWhetherTheLevelHasAVideo) {
+  struct Case {
+    int level;
+    int frame;
+    const char* caption;
+  };
+  for (const Case& c : {Case{7, 1, "walkthrough"}, Case{12, 2, "no walkthrough"}}) {
+    SCOPED_TRACE(c.level);
+    ShellGame game;
+    FakeRoom::registerAs(game.stage, 7);
+    game.startAtTitle();
+    game.shell->levelSelected("levl" + std::to_string(c.level));
+    game.stage.advance(120);
+    game.tap("options");
+    game.stage.advance(600);
+    auto* walk = dynamic_cast<stage::Clip*>(game.stage.find("optionsPanel.walk_mc"));
+    EXPECT_EQ(walk->currentFrame(), c.frame);
+    EXPECT_EQ(walk->currentArt().caption, c.caption);
+    EXPECT_EQ(walk->handCursor, c.frame == 1);
+  }
+  ShellGame none;
+  none.startAtTitle();
+  none.shell->levelSelected("levl12");
+  none.stage.advance(20);
+  none.tap("options");
+  none.stage.advance(600);
+  const std::string opened = none.counter("links.opened");
+  none.tap("optionsPanel.walk_mc");
+  EXPECT_EQ(none.counter("links.opened"), opened);
+}
+
 TEST_F(Options, MuteInThePanelCarriesToTheTitleToggle) {
   playLevel(2);
   openPanel();
