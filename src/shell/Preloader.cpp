@@ -10,7 +10,7 @@ namespace shell {
 
 PreloaderClass::PreloaderClass(std::function<void()> done, Source source)
     : stage::Clip("preloader", 1), done_(std::move(done)), source_(std::move(source)) {
-  setFrameArt(1, stage::Art::box_(-240, -50, 480, 100, art::colour::kPanel, "Loading..."));
+  setFrameArt(1, stage::Art::box_(-220, -50, 440, 100, art::colour::kPanel, "Loading..."));  // within the quit dialog
   x = stage::Stage::kWidth / 2;
   y = 340;
   mouseEnabled = false;

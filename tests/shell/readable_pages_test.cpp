@@ -73,20 +73,26 @@ TEST_F(ReadablePages, OptionsPanelAndDialogShowCentredAndReadable) {
   expectCentred("gamesClose_mc");
 }
 
-// What the playing page shows in place of a room lies wholly under the open options panel and
-// under the back key's dialog, never beside them: the coming-soon box of tile 12, and the loading
-// indicator of a level that never comes.
-TEST_F(ReadablePages, CoversOverThePlayingPageHideWhatStandsInPlaceOfARoomWhole) {
+// What a page shows in its middle lies wholly under the covers that open over it, never beside
+// them: the preloader's box under the back key's dialog; the coming-soon box of tile 12 and the
+// loading indicator of a level that never comes under the options panel and the dialog.
+TEST_F(ReadablePages, CoversOverAPageHideWhatStandsInItsMiddleWhole) {
   struct Case {
-    const char* tile;
     const char* shown;
+    const char* tile;  // the level chosen first; none: the preloader's page
+    bool options;      // the options panel opens over it too
   };
-  for (const Case& c : {Case{"levl12", "cont_mc.comingSoon"}, Case{"levl2", "loader_mc"}}) {
+  for (const Case& c : {Case{"preloader", nullptr, false}, Case{"cont_mc.comingSoon", "levl12", true},
+                        Case{"loader_mc", "levl2", true}}) {
     SCOPED_TRACE(c.shown);
     ShellGame game;
     FakeRoom::registerAs(game.stage, 2);
-    game.startAtTitle();
-    game.shell->levelSelected(c.tile);
+    if (c.tile) {
+      game.startAtTitle();
+      game.shell->levelSelected(c.tile);
+    } else {
+      game.start();
+    }
     game.stage.advance(20);
     // A level 10 whose package never arrives leaves the indicator up; shown here by hand, so that
     // no content server is asked.
@@ -100,12 +106,14 @@ TEST_F(ReadablePages, CoversOverThePlayingPageHideWhatStandsInPlaceOfARoomWhole)
                   under.y + under.h <= over.y + over.h)
           << cover;
     };
-    game.tap("options");
-    game.stage.advance(600);
-    if (auto* close = game.stage.find("ads.close"); close && close->effectivelyVisible()) game.tap("ads.close");
-    expectWhollyUnder("optionsPanel");
-    game.tap("optionsPanel.closeOp");
-    game.stage.advance(600);
+    if (c.options) {
+      game.tap("options");
+      game.stage.advance(600);
+      if (auto* close = game.stage.find("ads.close"); close && close->effectivelyVisible()) game.tap("ads.close");
+      expectWhollyUnder("optionsPanel");
+      game.tap("optionsPanel.closeOp");
+      game.stage.advance(600);
+    }
     game.stage.keyDown(stage::Key::Back);
     game.stage.keyUp(stage::Key::Back);
     expectWhollyUnder("gamesClose_mc");
