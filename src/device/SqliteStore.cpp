@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Opening waits longer for another copy's write than a flush in play does: a store found busy at
+// start-up is kept in memory for the whole run, while a busy flush keeps its values for the next.
+constexpr int kOpenBusyTimeoutMs = 5000;
 constexpr int kBusyTimeoutMs = 1000;
 
 void report(const std::string& message) { std::cerr << "roomescape: " << message << std::endl; }
@@ -238,7 +241,7 @@ std::optional<std::string> tryOpen(const std::string& path, Opened& out) {
     out.db = nullptr;
     return why;
   }
-  sqlite3_busy_timeout(out.db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(out.db, kOpenBusyTimeoutMs);
   // The code is taken where the failure happened: a rollback after it would reset it.
   auto fail = [&out](Failure failure, bool inTransaction) -> std::optional<std::string> {
     if (inTransaction) exec(out.db, "ROLLBACK");
@@ -280,6 +283,7 @@ std::optional<std::string> tryOpen(const std::string& path, Opened& out) {
     }
   }
   if (auto why = readAll(out.db, out)) return fail(failureHere(out.db, *why), false);
+  sqlite3_busy_timeout(out.db, kBusyTimeoutMs);
   if (!writable || sqlite3_db_readonly(out.db, "main") == 1)
     out.notes.push_back("the file refuses writes (" + (whyNotWritable.empty() ? std::string("read-only") : whyNotWritable) +
                         "): progress will not be saved");
