@@ -5,6 +5,7 @@
 #include "engine/RoomFixture.h"
 #include "engine/Recipes.h"
 #include "levels/Fills.h"
+#include "levels/Readable.h"
 #include "levels/level9/Level9.h"
 #include "puzzles/ChasePuzzle.h"
 #include "puzzles/DialLock.h"
@@ -203,6 +204,59 @@ TEST(Level9Locks, ASolvedLockLetsGoOfItsDials) {
   lock = dynamic_cast<puzzles::DialLock*>(f.find("bgClip.baseImage.Vorlapuz2"));
   ASSERT_TRUE(lock);
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(lock->dial(k).handCursor) << "dial " << k << ", built again";
+}
+
+// At home each place's name, in every state its tile shows, stands clear of what the picture shows
+// there (the warm heater's name carries its code, the door stands in the tile below its name),
+// fresh and with everything open.
+TEST(Level9Home, EachPlacesNameStandsClearOfItsPicture) {
+  std::string faults;
+  for (bool opened : {false, true}) {
+    Room9 f;
+    if (opened)
+      for (const std::string& flag : f.room->def().flags) f.room->setFlag(flag);
+    f.room->showViewAnew(f.room->viewLabel());
+    f.wait(450);
+    std::vector<std::pair<std::string, stage::Rect>> drawn;  // what the picture paints, but the places' grounds
+    std::function<void(const stage::DisplayObject&)> walk = [&](const stage::DisplayObject& o) {
+      if (!o.visible || o.alpha <= 0) return;
+      if (const stage::Rect painted = leveltest::paintedArea(o); !painted.empty() && o.name.rfind("place", 0) != 0)
+        drawn.push_back({o.path(), painted});
+      for (const auto& child : o.children()) walk(*child);
+    };
+    for (const auto& child : f.find("bgClip.baseImage")->children()) walk(*child);
+    for (size_t n = 1; n <= f.room->def().panorama.spots.size(); ++n) {
+      stage::DisplayObject* hit = f.find("bgClip.hit" + std::to_string(n));
+      auto* states = dynamic_cast<stage::Clip*>(hit);
+      for (int frame = 1; frame <= (states ? states->totalFrames() : 1); ++frame) {
+        if (states) states->gotoAndStop(frame);
+        const auto caption = stage::captionOf(*hit);
+        ASSERT_TRUE(caption) << "hit" << n;
+        for (const auto& [path, area] : drawn)
+          if (area.intersects(caption->area))
+            faults += "  \"" + caption->text + "\" lies over " + path + (opened ? ", opened" : "") + "\n";
+      }
+    }
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// The count of heater pieces held reads inside its icon, below the icon's name, as it goes up and
+// down.
+TEST(Level9Pieces, TheCountReadsInsideItsIcon) {
+  Room9 f;
+  f.collectPiece(3, "bgClip.baseImage.mattes", 2);
+  for (int held = 1; held <= 3; ++held) {
+    if (held == 2) f.collectPiece(4, "bgClip.panel1_mc.bottle", 6);
+    if (held == 3) f.collectPiece(5, "bgClip.baseImage.photoframe", 2);
+    const stage::DisplayObject* icon = f.find("bgClip.inventory.obj3");
+    const auto name = stage::captionOf(*icon), count = stage::captionOf(*f.find("bgClip.inventory.obj3.bols_txt"));
+    ASSERT_TRUE(name && count);
+    EXPECT_EQ(count->text, std::to_string(held));
+    EXPECT_TRUE(leveltest::encloses(leveltest::paintedArea(*icon), leveltest::paintedArea(*f.find("bgClip.inventory.obj3.bols_txt"))))
+        << held << " held";
+    EXPECT_FALSE(name->area.intersects(count->area)) << held << " held";
+  }
 }
 
 // Locked and open, cold and glowing, on its way: each state of the room's things shows by fill too.

@@ -28,7 +28,12 @@ void addItems(RoomDef& room) {
   std::map<int, std::string> iconClasses;
   for (const auto& [item, captions] : looks) {
     PropDef p = iconClass(item, captions);
-    if (item == 3) p.children = {textField("bols_txt", 0, 22, "0")};
+    if (item == 3) {  // its name along the top, the count of pieces held on a card of its own below
+      p.art.captionAtTop = true;
+      ChildDef count = textField("bols_txt", 0, 24, "0");
+      count.art = centred(36, 24, colour::picture, "");
+      p.children = {count};
+    }
     iconClasses[item] = p.className;
     room.props.push_back(p);
   }

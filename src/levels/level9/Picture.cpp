@@ -121,8 +121,9 @@ PropDef picture() {
   add(grid.seenAt(place("glowCup", "Symbol22copy14_1629", 0, 0), at(12), 470, 320));
   add(grid.seenAt(look.targetChild(9, 0, 0, "cup: use here"), at(12), 960, 320));
   add(lockAt("Vorlapuz5", "Vorlapuz5", 13, 573.5, 300, 0.85));
-  add(grid.seenAt(place("escapeway", "Symbol19copy6_1606", 0, 0), at(14), 470, 329.5));
-  add(grid.seenAt(look.targetChild(8, 0, 0, "door: use here"), at(14), 720, 329.5));
+  // A little low in its zoom, so that at home the door stands clear of its tile's name.
+  add(grid.seenAt(place("escapeway", "Symbol19copy6_1606", 0, 0), at(14), 470, 360));
+  add(grid.seenAt(look.targetChild(8, 0, 0, "door: use here"), at(14), 720, 360));
   add(lockAt("VorlaSwaP1", "VorlaSwaP1", 15, 573.5, 220, 0.9));
   add(grid.seenAt(place("swapPuz", "Symbol6copy15_1530", 0, 0), at(15), 573.5, 450));
   add(grid.seenAt(place("mattes", "Symbol13copy10_1538", 0, 0), at(16), 573.5, 320));
@@ -151,12 +152,12 @@ stage::Art hotspotArt(const Place& place) {
 }
 
 // The heater's hotspot: once the heater glows and the view has zoomed out, its name carries the
-// code the grille shows, readable at home.
+// code the grille shows, readable at home; short enough to stay one line above the heater.
 constexpr int kHeater = 3;
 PropDef heaterHotspot() {
   const Place& heater = places()[kHeater - 1];
   PropDef p = props::prop("heaterHotspot", "StateCopy", 0, 0, colour::hotspot,
-                          {heater.hotspot.caption, heater.hotspot.caption + ": 3 2 4 5 on its grille"});
+                          {heater.hotspot.caption, heater.hotspot.caption + ": 3 2 4 5"});
   p.art = hotspotArt(heater);
   return p;
 }
