@@ -13,6 +13,13 @@ stage::GlowFilter whiteGlow() { return {0xFFFFFF, 1.0, 7, 7, 7, 7}; }
 
 namespace {
 
+// One character beyond letters and digits: a shape ("\u2605"), which a part draws to fill its face.
+bool oneShape(const std::string& caption) {
+  const auto lead = [](unsigned char c) { return (c & 0xC0) != 0x80; };
+  return !caption.empty() && static_cast<unsigned char>(caption[0]) >= 0x80 &&
+         std::count_if(caption.begin(), caption.end(), lead) == 1;
+}
+
 // A part whose look names a colour shows that colour: a colour lock reads as colours.
 stage::Art partLook(double size, const std::string& caption) {
   static const std::map<std::string, std::pair<uint32_t, uint32_t>> colours = {  // fill, caption colour
@@ -21,6 +28,7 @@ stage::Art partLook(double size, const std::string& caption) {
       {"pink", {0xF4A0C0, 0x101010}},  {"rose", {0xF08CA8, 0x101010}},  {"brown", {0x8B5A2B, 0xFFFFFF}},
       {"black", {0x303030, 0xFFFFFF}}, {"white", {0xFFFFFF, 0x101010}}, {"grey", {0x909090, 0x101010}}};
   stage::Art look = stage::Art::box_(-size / 2, -size / 2, size, size, 0xFFFFFF, caption);
+  if (oneShape(caption)) look.captionSize = size * 0.6;
   if (auto c = colours.find(caption); c != colours.end()) {
     look.fill = c->second.first;
     look.captionColor = c->second.second;

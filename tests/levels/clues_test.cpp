@@ -167,6 +167,22 @@ Rule plainWordsAfter(std::string label, size_t count) {
   });
 }
 
+// Shapes drawn as shapes, one character each, apart by spaces or commas: "▲ ●, ■". A word ("circle")
+// is no shape.
+Rule shapesAfter(std::string label, size_t count) {
+  return after(std::move(label), count, [](const std::string& rest) {
+    static const std::regex token(R"([^\s,]+)");
+    Code out;
+    for (std::sregex_iterator it(rest.begin(), rest.end(), token), end; it != end; ++it) {
+      const std::string t = it->str();
+      const auto lead = [](unsigned char c) { return (c & 0xC0) != 0x80; };
+      if (static_cast<unsigned char>(t[0]) < 0x80 || std::count_if(t.begin(), t.end(), lead) != 1) return Code{};
+      out.push_back(t);
+    }
+    return out;
+  });
+}
+
 // The words after `label` up to " / ", apart by commas: "red, yellow, blue / star".
 Rule listAfter(std::string label, size_t count) {
   return after(std::move(label), count, [](const std::string& rest) {
@@ -575,7 +591,7 @@ const std::vector<Lock>& locks() {
          p.ok("bgClip.baseImage.cupf.hitstobj7");
          p.wait(3100);  // the oil frees the hatch
        },
-       plainWordsAfter("the hatch open:", 4),
+       shapesAfter("the hatch open:", 4),
        [](Play& p) {
          p.ok("bgClip.pback_btn");
          p.wait(600);
@@ -605,7 +621,7 @@ const std::vector<Lock>& locks() {
          openPanel(p, "storagedevice.stobj", 12);
          p.ok("bgClip.panel5.content.zs1");
        },
-       plainWordsAfter("the card:", 9),
+       shapesAfter("the card, row by row:", 9),
        [](Play& p) {
          closePanel(p, "bgClip.panel5.close1");
          p.ok("bgClip.hit12");

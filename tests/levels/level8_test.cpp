@@ -324,6 +324,36 @@ TEST(Level8Layout, EveryArmedChildIsReachableAtItsCentre) {
   }
 }
 
+// The shape locks draw their shapes as shapes: every face of every dial is one shape, filling the
+// dial.
+TEST(Level8Look, TheShapeLocksDrawShapes) {
+  struct Case {
+    const char* view;
+    const char* lock;
+    int dials, faces;
+  } cases[] = {
+      {"bg2", "bgClip.pzz1", 4, 4},
+      {"bg1", "bgClip.baseImage.imgpzz4", 9, 6},
+  };
+  for (const Case& c : cases) {
+    Room8 f;
+    f.room->showView(c.view);
+    f.wait(50);
+    for (int k = 1; k <= c.dials; ++k) {
+      auto* dial = dynamic_cast<stage::Clip*>(f.find(c.lock + std::string(".s") + std::to_string(k)));
+      ASSERT_TRUE(dial) << c.lock << " dial " << k;
+      for (int face = 1; face <= c.faces; ++face) {
+        dial->gotoAndStop(face);
+        const stage::Art& art = dial->currentArt();
+        const std::string& shape = art.caption;
+        EXPECT_TRUE(!shape.empty() && static_cast<unsigned char>(shape[0]) >= 0x80 && leveltest::glyphs(shape) == 1)
+            << c.lock << " dial " << k << " face " << face << ": \"" << shape << "\"";
+        EXPECT_GE(art.captionSize, art.box.h / 2) << c.lock << " dial " << k << " face " << face;
+      }
+    }
+  }
+}
+
 // Shut and open, stuck and freed, running: each state of the room's things shows by fill too.
 TEST(Level8Look, EachStateShowsByFill) {
   const std::vector<leveltest::States> props = {

@@ -12,9 +12,10 @@ namespace {
 const std::string kPicture = "@baseImage.";
 
 const std::vector<std::string> kDigits = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
-const std::vector<std::string> kSymbols = {"circle", "square", "triangle", "cross"};
+// Shapes show as shapes, on the dials and in their clues alike.
+const std::vector<std::string> kSymbols = {"●", "■", "▲", "✚"};
 const std::vector<std::string> kColours = {"white", "red", "green", "blue", "yellow"};
-const std::vector<std::string> kShapes = {"circle", "star", "heart", "moon", "triangle", "square"};
+const std::vector<std::string> kShapes = {"●", "★", "♥", "☾", "▲", "■"};
 
 PuzzleDef dials(std::string className, int frames, std::vector<int> target, std::vector<std::string> captions,
                 Actions onSuccess, double armMs = 100, double successMs = 500) {

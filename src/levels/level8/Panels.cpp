@@ -91,8 +91,10 @@ void addContents(RoomDef& room) {
   scroll.children.push_back(look.itemCalled(12, 0, 140, "card", 3, 3));
   on(scroll, 3, {pickup(12)});
 
-  PropDef card = clue("pclue_1962", "zs1", "openvar1", "a card, face down",
-                      "the card: circle moon triangle, square heart star, moon star square");
+  // Its shapes in the rows of the shape lock, large enough to tell apart at a glance.
+  PropDef card = clue("pclue_1962", "zs1", "openvar1", "a card, face down", "the card, row by row:\n● ☾ ▲\n■ ♥ ★\n☾ ★ ■");
+  card.art = centred(640, 190, colour::fixture, "");
+  card.art.captionSize = 30;
   PropDef photo = clue("ghgjh_1966", "zs1", "openvar7", "a photo, face down",
                        "the photo: four lamps, red green yellow blue");
   PropDef envelope = clue("Symbol33copy4_1981", "zs13", "openvarb", "an envelope, sealed",

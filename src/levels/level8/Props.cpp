@@ -72,8 +72,9 @@ PropDef shutter() {
 
 PropDef hatch() {
   PropDef p = prop("Symbol7copy11_1792", "UseTargetClip", 600, 110,
-                   frames({{"a rusty hatch, stuck"}, run("oiling", 6), {"the hatch open: triangle circle square cross"}}));
+                   frames({{"a rusty hatch, stuck"}, run("oiling", 6), {"the hatch open: ▲ ● ■ ✚"}}));
   p.fills = fillRuns({{colour::fixture, 1}, {colour::moving, 6}, {colour::open, 1}});
+  p.art.captionSize = 30;  // its shapes large enough to tell apart
   p.children = {look.targetChild(7, 0, kBelow, "hinges - use here", 1, 1)};
   on(p, 1, {useTarget(7), when({is("use7")}, {go(8)})});
   steps(p, 2, 8, 500);

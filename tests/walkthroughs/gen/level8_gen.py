@@ -86,7 +86,7 @@ def sweep(start, end, step=10):
 
 
 def hatch(r):
-    r.note("The oil can frees the hatch: triangle circle square cross, the code of the box of symbols.")
+    r.note("The oil can frees the hatch: its four shapes are the code of the box of symbols.")
     r.zoom(11); r.use(7, f"{PIC}.cupf.hitstobj7"); r.wait(3100); r.out()
     r.tap("bgClip.hit4"); r.wait(1100); r.expect("get bgClip.label", "bg2")
     r.dials("bgClip.pzz1", 4, [3, 1, 2, 4]); r.wait(300)
