@@ -157,16 +157,6 @@ Rule leftToRight(std::string pattern, size_t count) {
   };
 }
 
-// Words apart by spaces or commas: "circle moon triangle, square".
-Rule plainWordsAfter(std::string label, size_t count) {
-  return after(std::move(label), count, [](const std::string& rest) {
-    static const std::regex word(R"([^\s,]+)");
-    Code out;
-    for (std::sregex_iterator it(rest.begin(), rest.end(), word), end; it != end; ++it) out.push_back(it->str());
-    return out;
-  });
-}
-
 // Shapes drawn as shapes, one character each, apart by spaces or commas: "▲ ●, ■". A word ("circle")
 // is no shape.
 Rule shapesAfter(std::string label, size_t count) {
@@ -610,7 +600,7 @@ const std::vector<Lock>& locks() {
          openPanel(p, "storagedevice.stobj", 21);
          p.ok("bgClip.panel7.content.zs1");
        },
-       plainWordsAfter("four lamps,", 4),
+       each("(red|green|yellow|blue) lamp", 4),
        [](Play& p) {
          closePanel(p, "bgClip.panel7.close1");
          p.show("bg3");

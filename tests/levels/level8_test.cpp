@@ -354,6 +354,40 @@ TEST(Level8Look, TheShapeLocksDrawShapes) {
   }
 }
 
+// The photo shows the lamp box's code as lamps lit in its colours: lamp k in the colour of dial k
+// at its code, near enough to tell at a glance.
+TEST(Level8Look, ThePhotosLampsShowTheLampBoxsColours) {
+  Room8 f;
+  f.room->addfun(21);
+  ASSERT_EQ(f.tap("bgClip.storagedevice.stobj21"), "");
+  f.wait(600);
+  ASSERT_EQ(f.tap("bgClip.panel7.content.zs1"), "");
+  std::vector<stage::Art> lamps;
+  for (int k = 1; k <= 4; ++k) {
+    ASSERT_TRUE(f.shown("bgClip.panel7.content.lamp" + std::to_string(k))) << "lamp " << k;
+    lamps.push_back(f.find("bgClip.panel7.content.lamp" + std::to_string(k))->currentArt());
+  }
+  ASSERT_EQ(f.tap("bgClip.panel7.close1"), "");
+  f.wait(800);
+  f.room->showView("bg3");
+  f.wait(50);
+  const int code[] = {2, 3, 5, 4};
+  auto near = [](uint32_t a, uint32_t b) {
+    for (int shift : {16, 8, 0})
+      if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 0x30) return false;
+    return true;
+  };
+  for (int k = 1; k <= 4; ++k) {
+    auto* dial = dynamic_cast<stage::Clip*>(f.find("bgClip.colorpzz2.s" + std::to_string(k)));
+    ASSERT_TRUE(dial);
+    dial->gotoAndStop(code[k - 1]);
+    const stage::Art& face = dial->currentArt();
+    const stage::Art& lamp = lamps[k - 1];
+    EXPECT_EQ(lamp.caption, face.caption + " lamp") << "lamp " << k;
+    EXPECT_TRUE(near(lamp.fill, face.fill)) << "lamp " << k << " " << std::hex << lamp.fill << " for " << face.fill;
+  }
+}
+
 // Shut and open, stuck and freed, running: each state of the room's things shows by fill too.
 TEST(Level8Look, EachStateShowsByFill) {
   const std::vector<leveltest::States> props = {

@@ -1,6 +1,8 @@
 // Room 8's nine examine panels, what each holds, what its close does to the item's icon, and the
 // inventory icons with their changed looks.
 
+#include <algorithm>
+
 #include "engine/Layout.h"
 #include "levels/level8/Layout.h"
 #include "levels/level8/Parts.h"
@@ -95,8 +97,14 @@ void addContents(RoomDef& room) {
   PropDef card = clue("pclue_1962", "zs1", "openvar1", "a card, face down", "the card, row by row:\n● ☾ ▲\n■ ♥ ★\n☾ ★ ■");
   card.art = centred(640, 190, colour::fixture, "");
   card.art.captionSize = 30;
-  PropDef photo = clue("ghgjh_1966", "zs1", "openvar7", "a photo, face down",
-                       "the photo: four lamps, red green yellow blue");
+  // Its four lamps lit in their colours, left to right, as the lamp box's dials show them.
+  PropDef photo = clue("ghgjh_1966", "zs1", "openvar7", "a photo, face down", "the photo: four lamps, left to right");
+  const int lamps[] = {17, 18, 19, 16};  // the paints' colours: red, green, yellow, blue
+  for (int k = 0; k < 4; ++k) {
+    const auto paint = std::find_if(kPaints.begin(), kPaints.end(), [&](const auto& p) { return p.first == lamps[k]; });
+    photo.children.push_back(boxAt("lamp" + std::to_string(k + 1), (k - 1.5) * 140, 15, 120, 60, paint->second,
+                                   std::string(paintName(lamps[k])) + " lamp", 2, 2));
+  }
   PropDef envelope = clue("Symbol33copy4_1981", "zs13", "openvarb", "an envelope, sealed",
                           "the envelope open: a clock hand inside");
   envelope.children.push_back(look.itemCalled(22, 0, 140, "clock hand", 2, 2));
