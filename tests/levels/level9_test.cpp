@@ -5,6 +5,7 @@
 #include "engine/RoomFixture.h"
 #include "engine/Recipes.h"
 #include "levels/Fills.h"
+#include "levels/Reachable.h"
 #include "levels/Readable.h"
 #include "levels/level9/Level9.h"
 #include "puzzles/ChasePuzzle.h"
@@ -256,6 +257,40 @@ TEST(Level9Pieces, TheCountReadsInsideItsIcon) {
     EXPECT_TRUE(leveltest::encloses(leveltest::paintedArea(*icon), leveltest::paintedArea(*f.find("bgClip.inventory.obj3.bols_txt"))))
         << held << " held";
     EXPECT_FALSE(name->area.intersects(count->area)) << held << " held";
+  }
+}
+
+// Zoomed on each place, every armed child of the place in sight is what a tap at its centre
+// reaches, clear of the zoom-out button: shut, and with every container of the picture open and
+// every prop at its last state.
+TEST(Level9Layout, EveryArmedChildIsReachableAtItsCentre) {
+  auto inSight = [](stage::DisplayObject& o) {
+    return leveltest::seenArea(o, {0, 0, 1147, 659}).contains(o.stageBounds().centre());
+  };
+  for (bool opened : {false, true}) {
+    Room9 f;
+    if (opened)
+      for (const char* prop : {"dustt", "washpassion", "lampp", "heater", "escapeway", "glowCup", "pastebox", "mattes",
+                               "cupboard", "washcup", "mirrorfr", "photoframe", "swapPuz", "boxCup"}) {
+        auto* clip = dynamic_cast<stage::Clip*>(f.find(std::string("bgClip.baseImage.") + prop));
+        ASSERT_TRUE(clip) << prop;
+        clip->gotoAndStop(clip->totalFrames());
+      }
+    f.wait(1000);
+    for (int n = 1; n <= 17; ++n) {
+      if (!f.find("bgClip.hit" + std::to_string(n))->effectivelyVisible()) continue;
+      ASSERT_EQ(f.tap("bgClip.hit" + std::to_string(n)), "");
+      f.wait(1100);
+      EXPECT_EQ(leveltest::unreachable(f, *f.find("bgClip.baseImage"), {}, {"pback_btn"}, inSight), "")
+          << "hit" << n << (opened ? ", opened" : "");
+      ASSERT_EQ(f.tap("bgClip.pback_btn"), "");
+      f.wait(600);
+    }
+    leveltest::eachPanel(
+        f, [&](stage::DisplayObject& panel, const std::string& name) {
+          EXPECT_EQ(leveltest::unreachable(f, panel, {}, {"pback_btn"}), "") << name;
+        },
+        800);
   }
 }
 
