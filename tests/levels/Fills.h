@@ -4,6 +4,7 @@
 // well as by caption.
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,13 @@ inline std::string statesSharingAFill(const engine::RoomDef& def, const std::vec
       faults += std::string(s.className) + ": frame " + std::to_string(s.moving) + " looks at rest; ";
   }
   return faults;
+}
+
+// Two fills a player takes for one colour: each channel within a few shades of the other's.
+inline bool sameColour(uint32_t a, uint32_t b) {
+  for (int shift : {16, 8, 0})
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 0x30) return false;
+  return true;
 }
 
 }  // namespace leveltest

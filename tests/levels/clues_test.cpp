@@ -536,7 +536,7 @@ const std::vector<Lock>& locks() {
       // Room 7: notes, paint and prints spelled as the dials spell them.
       {"room 7 white drawer", levels::level7::roomDef, showing("zoom1"), wordsAfter(": ", 4),
        flagsThen({"open1"}, "zoom3"), "bgClip.lock.g", "open2"},
-      {"room 7 colour drawer", levels::level7::roomDef, showing("zoom5"), wordsAfter("painted on the pipe: ", 3),
+      {"room 7 colour drawer", levels::level7::roomDef, showing("zoom5"), each("(red|green|blue)", 3),
        flagsThen({"open18"}, "zoom10"), "bgClip.lock.g", "open3"},
       {"room 7 the note's lock", levels::level7::roomDef,
        [](Play& p) {

@@ -5,6 +5,7 @@
 
 #include "engine/RoomFixture.h"
 #include "levels/BuiltInLevels.h"
+#include "levels/Fills.h"
 #include "levels/Readable.h"
 #include "levels/level7/Level7.h"
 #include "shell/ShellFixture.h"
@@ -212,6 +213,29 @@ TEST(Level7RedBox, TilesInOrderOpenAtThePressAfterTheClue) {
   EXPECT_EQ(f.view(), "zoom18");
   EXPECT_EQ(f.flag("fr12"), "true");
   EXPECT_FALSE(f.find("bgClip.storagedevice.stobj5")->visible);
+}
+
+// The pipe below the drain shows the colour drawer's code in its colours: patch k in the colour
+// of dial k at its code, named as the dial names it.
+TEST(Level7Clues, ThePipeShowsTheColourDrawersCodeInItsColours) {
+  Room7 f;
+  f.room->showView("zoom5");
+  std::vector<stage::Art> patches;
+  for (int k = 1; k <= 3; ++k) {
+    stage::DisplayObject* patch = f.find("bgClip.paint" + std::to_string(k));
+    ASSERT_TRUE(patch && patch->effectivelyVisible()) << "patch " << k;
+    patches.push_back(patch->currentArt());
+  }
+  f.set({"open18"});
+  f.room->showView("zoom10");
+  const int code[] = {2, 1, 3};
+  for (int k = 1; k <= 3; ++k) {
+    auto* dial = dynamic_cast<stage::Clip*>(f.find("bgClip.lock.g" + std::to_string(k)));
+    ASSERT_TRUE(dial);
+    dial->gotoAndStop(code[k - 1]);
+    EXPECT_EQ(patches[k - 1].caption, dial->currentArt().caption) << "patch " << k;
+    EXPECT_TRUE(leveltest::sameColour(patches[k - 1].fill, dial->currentArt().fill)) << "patch " << k;
+  }
 }
 
 // Every armed child of every view and panel can be tapped at its centre, inside the room area

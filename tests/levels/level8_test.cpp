@@ -372,11 +372,6 @@ TEST(Level8Look, ThePhotosLampsShowTheLampBoxsColours) {
   f.room->showView("bg3");
   f.wait(50);
   const int code[] = {2, 3, 5, 4};
-  auto near = [](uint32_t a, uint32_t b) {
-    for (int shift : {16, 8, 0})
-      if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 0x30) return false;
-    return true;
-  };
   for (int k = 1; k <= 4; ++k) {
     auto* dial = dynamic_cast<stage::Clip*>(f.find("bgClip.colorpzz2.s" + std::to_string(k)));
     ASSERT_TRUE(dial);
@@ -384,7 +379,7 @@ TEST(Level8Look, ThePhotosLampsShowTheLampBoxsColours) {
     const stage::Art& face = dial->currentArt();
     const stage::Art& lamp = lamps[k - 1];
     EXPECT_EQ(lamp.caption, face.caption + " lamp") << "lamp " << k;
-    EXPECT_TRUE(near(lamp.fill, face.fill)) << "lamp " << k << " " << std::hex << lamp.fill << " for " << face.fill;
+    EXPECT_TRUE(leveltest::sameColour(lamp.fill, face.fill)) << "lamp " << k << " " << std::hex << lamp.fill << " for " << face.fill;
   }
 }
 

@@ -22,7 +22,7 @@ struct DialLook {
 };
 
 const DialLook kDigits{"digitDial", symbols::digits(), 40, 16, {}};
-const DialLook kColours{"colourDial", symbols::colours(), 76, 20, {0xE04848, 0x4CAF50, 0x4A7BD8}};
+const DialLook kColours{"colourDial", symbols::colours(), 76, 20, symbols::colourFills()};
 const DialLook kShapes{"shapeDial", symbols::shapes(), 36, 16, {}};
 const DialLook kPaws{"pawDial", symbols::paws(), 80, 20, {}};
 const DialLook kTiles{"lineTile", symbols::lineParts(), 72, 20, {}};

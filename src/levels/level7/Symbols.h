@@ -4,6 +4,7 @@
 // container's picture of that dial on frame F show the same symbol, so a container shows the
 // solution of its lock.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace levels::level7::symbols {
 
 // The white drawer's lock: ten digits.
 inline std::vector<std::string> digits() { return {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}; }
-// The colour drawer's lock.
+// The colour drawer's lock, and the fill each of its colours shows in.
 inline std::vector<std::string> colours() { return {"red", "green", "blue"}; }
+inline std::vector<uint32_t> colourFills() { return {0xE04848, 0x4CAF50, 0x4A7BD8}; }
 // The book's lock: a blank and nine shapes, drawn as the shapes themselves.
 inline std::vector<std::string> shapes() {
   return {"-", "\u25CB", "\u25A1", "\u25B3", "\u2605", "\u2665", "\u263E", "\u271A", "\u25C6", "\u2192"};
