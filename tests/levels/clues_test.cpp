@@ -80,12 +80,13 @@ std::vector<std::string> numbersIn(const std::string& text) {
   return out;
 }
 
-// The first shown caption holding `label` whose rest, read by `rest`, gives `count` symbols.
-Rule after(std::string label, size_t count, std::function<Code(const std::string&)> rest) {
+// The first shown caption holding `label` whose rest, read by `rest`, gives `count` symbols; drawn
+// at `least` px or more, where the symbols need it.
+Rule after(std::string label, size_t count, std::function<Code(const std::string&)> rest, double least = 0) {
   return [=](const Shown& shown) {
     for (const stage::Caption& c : shown) {
       const size_t at = c.text.find(label);
-      if (at == std::string::npos) continue;
+      if (at == std::string::npos || c.size < least) continue;
       Code code = rest(c.text.substr(at + label.size()));
       if (code.size() == count) return code;
     }
@@ -96,7 +97,7 @@ Rule after(std::string label, size_t count, std::function<Code(const std::string
 Rule numbersAfter(std::string label, size_t count) { return after(std::move(label), count, numbersIn); }
 
 // Symbols written apart by two spaces, a comma or a line: "red, blue", "1  4".
-Rule wordsAfter(std::string label, size_t count) {
+Rule wordsAfter(std::string label, size_t count, double least = 0) {
   return after(std::move(label), count, [](const std::string& rest) {
     static const std::regex gap(R"(\s{2,}|,\s*|\n)");
     Code out;
@@ -105,7 +106,7 @@ Rule wordsAfter(std::string label, size_t count) {
       if (!word.empty()) out.push_back(word);
     }
     return out;
-  });
+  }, least);
 }
 
 int fromNumeral(const std::string& numeral) {
@@ -157,20 +158,24 @@ Rule leftToRight(std::string pattern, size_t count) {
   };
 }
 
-// Shapes drawn as shapes, one character each, apart by spaces or commas: "▲ ●, ■". A word ("circle")
-// is no shape.
+// Shapes drawn as shapes, one character each, apart by spaces, commas or lines: "▲ ●, ■"; drawn
+// large enough to tell a circle from a ring. A word ("circle") is no shape.
+constexpr double kShapePx = 28;
 Rule shapesAfter(std::string label, size_t count) {
-  return after(std::move(label), count, [](const std::string& rest) {
-    static const std::regex token(R"([^\s,]+)");
-    Code out;
-    for (std::sregex_iterator it(rest.begin(), rest.end(), token), end; it != end; ++it) {
-      const std::string t = it->str();
-      const auto lead = [](unsigned char c) { return (c & 0xC0) != 0x80; };
-      if (static_cast<unsigned char>(t[0]) < 0x80 || std::count_if(t.begin(), t.end(), lead) != 1) return Code{};
-      out.push_back(t);
-    }
-    return out;
-  });
+  return after(
+      std::move(label), count,
+      [](const std::string& rest) {
+        static const std::regex token(R"([^\s,]+)");
+        Code out;
+        for (std::sregex_iterator it(rest.begin(), rest.end(), token), end; it != end; ++it) {
+          const std::string t = it->str();
+          const auto lead = [](unsigned char c) { return (c & 0xC0) != 0x80; };
+          if (static_cast<unsigned char>(t[0]) < 0x80 || std::count_if(t.begin(), t.end(), lead) != 1) return Code{};
+          out.push_back(t);
+        }
+        return out;
+      },
+      kShapePx);
 }
 
 // The words after `label` up to " / ", apart by commas: "red, yellow, blue / star".
@@ -543,7 +548,7 @@ const std::vector<Lock>& locks() {
          openPanel(p, "storagedevice.stobj", 2);
          p.ok("bgClip.panel1.note.aa2");
        },
-       wordsAfter("", 18),
+       wordsAfter("", 18, kShapePx),
        [](Play& p) {
          closePanel(p, "bgClip.panel1.close1");
          p.set({"open4"});

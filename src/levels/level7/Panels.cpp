@@ -11,13 +11,16 @@ namespace {
 
 std::string icon(int item) { return "@storagedevice.stobj" + std::to_string(item); }
 
-// A panel's content: one tap unfolds it, which sets the clue's flag and turns the bar's icon.
+// A panel's content: one tap unfolds it, which sets the clue's flag and turns the bar's icon. Its
+// clue stands just below the strip, `size` px a line.
 PropDef unfolding(const std::string& className, const std::string& what, const std::string& child, int item,
-                  const std::string& flag, const std::string& clue) {
+                  const std::string& flag, const std::string& clue, double size = 20) {
   PropDef p =
       prop(className, "ClickStepClip", 420, kStrip, colour::fixture, {what + " - folded", what + " - unfolded"});
-  p.children = {look.tapChild(child, 0, kTapped, "unfold it", 1, 1),
-                clueNote("clue", 0, kStrip / 2 + 6 + 55, 560, clue, 110, 2, 2)};
+  const double h = 110 * size / 20;
+  ChildDef note = clueNote("clue", 0, kStrip / 2 + 6 + h / 2, 560, clue, h, 2, 2);
+  note.art.captionSize = size;
+  p.children = {look.tapChild(child, 0, kTapped, "unfold it", 1, 1), note};
   tapStep(p, 1, child, {}, 2);
   on(p, 2, {goTo(icon(item), 2), set(flag)});
   return p;
@@ -41,9 +44,9 @@ void addPanels(RoomDef& room) {
   room.props.push_back(iconWithFrames(2, "read"));
   room.props.push_back(iconWithFrames(5, "read"));
 
-  // The book's code, row by row as its dials stand.
+  // The book's code, row by row as its dials stand, its shapes large enough to tell apart.
   room.props.push_back(unfolding("hjhgjhg_1314", "note", "aa2", 2, "open4",
-                                 symbols::spelled(symbols::shapes(), codes::book, 6, "   ")));
+                                 symbols::spelled(symbols::shapes(), codes::book, 6, "   "), 30));
   // The red box's tiles, row by row.
   room.props.push_back(unfolding("fgjgh_1317", "letter", "ad", 5, "open10",
                                  symbols::spelled(symbols::lineParts(), codes::redBox, 3)));
