@@ -175,7 +175,10 @@ TEST(Level9Locks, TheTapBoxNeedsBothLocks) {
   EXPECT_EQ(f.flag("openTapp"), "true");
   f.wait(300);
   EXPECT_EQ(f.flag("openTwo"), "false");
-  EXPECT_EQ(f.frame("bgClip.baseImage.swapPuz"), 1);
+  // The box now says only its tiles hold it.
+  const std::string& caption = f.find("bgClip.baseImage.swapPuz")->currentArt().caption;
+  EXPECT_EQ(caption.find("dials"), std::string::npos) << caption;
+  EXPECT_NE(caption.find("tiles"), std::string::npos) << caption;
   tiles->press(4);  // a pick solves it now
   EXPECT_TRUE(tiles->solved());
   EXPECT_EQ(tiles->tile(4).filters.size(), 1u);
@@ -270,11 +273,13 @@ TEST(Level9Layout, EveryArmedChildIsReachableAtItsCentre) {
   for (bool opened : {false, true}) {
     Room9 f;
     if (opened)
-      for (const char* prop : {"dustt", "washpassion", "lampp", "heater", "escapeway", "glowCup", "pastebox", "mattes",
-                               "cupboard", "washcup", "mirrorfr", "photoframe", "swapPuz", "boxCup"}) {
+      for (const auto& [prop, last] : std::vector<std::pair<const char*, int>>{
+               {"dustt", 6}, {"washpassion", 8}, {"lampp", 4}, {"heater", 7}, {"escapeway", 5}, {"glowCup", 3},
+               {"pastebox", 5}, {"mattes", 2}, {"cupboard", 2}, {"washcup", 2}, {"mirrorfr", 2}, {"photoframe", 2},
+               {"swapPuz", 2}, {"boxCup", 2}}) {
         auto* clip = dynamic_cast<stage::Clip*>(f.find(std::string("bgClip.baseImage.") + prop));
         ASSERT_TRUE(clip) << prop;
-        clip->gotoAndStop(clip->totalFrames());
+        clip->gotoAndStop(last);
       }
     f.wait(1000);
     for (int n = 1; n <= 17; ++n) {

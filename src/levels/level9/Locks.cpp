@@ -59,7 +59,7 @@ void addLocks(RoomDef& room) {
   room.puzzles.push_back(dials("Vorlapuz4", 4, 5, {2, 4, 5, 3}, "ph6", "opencolors",
                                {set("opencolors"), call("freefun2"), goTo(kPicture + "pastebox", 2)}));
   PuzzleDef eight = dials("Vorlapuz5", 8, 9, {2, 3, 4, 5, 6, 7, 8, 9}, "ph7", "openTapp", {openTapBox()});
-  eight.atSolve = {set("openTapp")};
+  eight.atSolve = {set("openTapp"), when({isnt("openSwapPS")}, {goTo(kPicture + "swapPuz", 3)})};
   room.puzzles.push_back(eight);
   PuzzleDef mirror = dials("Vorlapuz6", 4, 5, {3, 2, 4, 5}, "use5", "openFlower", {set("openFlower"), goTo(kPicture + "mirrorfr", 2)});
   mirror.alsoRequired = {"use6", "use7"};

@@ -113,6 +113,16 @@ PropDef container(std::string className, std::string what, int item, int pieceNu
   return props::holds(p, 2, {item});
 }
 
+// The tap box: shut by its tiles and the eight dials, then, the dials solved, by its tiles alone
+// (frame 3); frame 2 is open, as for every container.
+PropDef tapBox() {
+  PropDef p = container("Symbol6copy15_1530", "tap box", 9, 0, " by its tiles and by the eight dials");
+  p.captions.push_back("tap box: locked by its tiles");
+  p.fills.push_back(colour::fixture);
+  p.frameCount = 3;
+  return on(p, 3, {hold()});
+}
+
 }  // namespace
 
 void addProps(RoomDef& room) {
@@ -120,7 +130,7 @@ void addProps(RoomDef& room) {
                     glowCup(), pasteBox(), mats(), container("ADFzsdgf_1523", "cupboard", 2),
                     container("Symbol16copy_1609", "wash cup", 10), container("Symbol18copy7_1623", "mirror frame", 5),
                     container("Symbol23copy_1637", "photo frame", 0, 5),
-                    container("Symbol6copy15_1530", "tap box", 9, 0, " by its tiles and by the eight dials"), container("numberBox_8", "number box", 8)})
+                    tapBox(), container("numberBox_8", "number box", 8)})
     room.props.push_back(std::move(p));
 }
 
