@@ -143,6 +143,12 @@ TEST(Level8Props, EachUseStageIsRestoredWhenThePictureIsBuiltAgain) {
   f.rebuild();
   EXPECT_FALSE(f.find("bgClip.stop_mc")->visible);
   EXPECT_TRUE(f.find("bgClip.baseImage.cupt.hitstobj1")->handCursor);
+  // The handle in the door: its plate's target stays gone, off the dial that comes with it.
+  Room8 door;
+  door.set({"use24"});
+  door.rebuild();
+  EXPECT_FALSE(door.shown("bgClip.baseImage.hitstobj24"));
+  EXPECT_TRUE(door.shown("bgClip.baseImage.cupdoor.rotation12"));
 }
 
 // The door's dial is the last lock: nowhere in the picture until the handle is in the door,
@@ -288,7 +294,7 @@ TEST(Level8Layout, EveryArmedChildIsReachableAtItsCentre) {
     Room8 f;
     if (opened)
       f.set({"use3", "use20", "use13", "openvarv", "open3", "open4", "open12", "open5", "open22", "open15", "open16",
-             "openvart", "use21"});
+             "openvart", "use21", "use24"});
     f.rebuild();
     stage::DisplayObject* picture = f.find("bgClip.baseImage");
     std::set<std::string> underHotspots;

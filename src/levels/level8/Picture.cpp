@@ -83,7 +83,7 @@ void addPicture(RoomDef& room) {
   p.children.push_back(seen(look.box("cupboardName", cupboard.x + cupboard.w / 2, cupboard.y + cupboard.h / 2,
                                      cupboard.w - 16, cupboard.h - 16, colour::picture, "the colour cupboard, locked")));
   props::sceneClip(p, {props::scenePickup(1), props::scenePickup(5), props::scenePickup(14), props::scenePickup(7),
-                       props::scenePickup(23), props::sceneTarget(24),
+                       props::scenePickup(23), props::sceneTarget(24, "use24", {hide("hitstobj24")}),
                        props::sceneRestore("use24", "cupdoor", 2), props::sceneRestore("open15", "cupcolor", 2),
                        props::sceneRestore("open16", "cupcolor.cuppzz2", 2),
                        props::SceneEntry{{when({is("open15")}, {hide("cupboardName")})}},
