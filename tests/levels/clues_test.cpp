@@ -178,6 +178,24 @@ Rule shapesAfter(std::string label, size_t count) {
       kShapePx);
 }
 
+// Presses told in words, clause by clause: "right twice, left four times, right four more" is the
+// right button twice, the left one four times, then the right one four times.
+Rule pressesAfter(std::string label, size_t count) {
+  return after(std::move(label), count, [](const std::string& rest) {
+    static const std::regex clause(R"((\w+) (once|twice|(\w+) (?:times|more)))");
+    static const std::vector<std::string> counts = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    Code out;
+    for (std::sregex_iterator it(rest.begin(), rest.end(), clause), end; it != end; ++it) {
+      const std::smatch& m = *it;
+      size_t times = m[2] == "once" ? 1 : m[2] == "twice" ? 2 : 0;
+      for (size_t n = 0; n < counts.size() && times == 0; ++n)
+        if (m[3] == counts[n]) times = n + 1;
+      out.insert(out.end(), times, m[1].str() + " button");
+    }
+    return out;
+  });
+}
+
 // The words after `label` up to " / ", apart by commas: "red, yellow, blue / star".
 Rule listAfter(std::string label, size_t count) {
   return after(std::move(label), count, [](const std::string& rest) {
@@ -555,6 +573,8 @@ const std::vector<Lock>& locks() {
          p.show("zoom12");
        },
        "bgClip.lock.g", "open5"},
+      {"room 7 locker's buttons", levels::level7::roomDef, showing("zoom8"),
+       pressesAfter("scratched on the door:", 10), [](Play&) {}, "bgClip.locker.a", "open18", Lock::kPresses},
       {"room 7 cat box", levels::level7::roomDef, showing("zoom15"), wordsAfter("paw prints: ", 4),
        flagsThen({"open7"}, "zoom17"), "bgClip.lock.g", "open9"},
 
