@@ -575,6 +575,17 @@ const std::vector<Lock>& locks() {
        "bgClip.lock.g", "open5"},
       {"room 7 locker's buttons", levels::level7::roomDef, showing("zoom8"),
        pressesAfter("scratched on the door:", 10), [](Play&) {}, "bgClip.locker.a", "open18", Lock::kPresses},
+      {"room 7 red box", levels::level7::roomDef,
+       [](Play& p) {
+         openPanel(p, "storagedevice.stobj", 5);
+         p.ok("bgClip.panel2.letter.ad");
+       },
+       wordsAfter("", 9),
+       [](Play& p) {
+         closePanel(p, "bgClip.panel2.close2");
+         p.show("zoom19");
+       },
+       "bgClip.lock.g", "open11", Lock::kSwaps},
       {"room 7 cat box", levels::level7::roomDef, showing("zoom15"), wordsAfter("paw prints: ", 4),
        flagsThen({"open7"}, "zoom17"), "bgClip.lock.g", "open9"},
 
