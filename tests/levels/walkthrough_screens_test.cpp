@@ -22,7 +22,8 @@ const Walkthrough kWalkthroughs[] = {
     {"level2", "level2_orders"}, {"level3", "level3"}, {"level3", "level3_alt"},
     {"level4", "level4"}, {"level4", "level4_orders"}, {"level5", "level5"},
     {"level5", "level5_orders"}, {"level6", "level6"}, {"level6", "level6_orders"}, {"level7", "level7"}, {"level7", "level7_orders"},
-    {"level8", "level8"}, {"level8", "level8_seed7"}, {"level9", "level9"}, {"level9", "level9_shake"},
+    {"level8", "level8"}, {"level8", "level8_seed7"}, {"level8", "level8_handle_first"}, {"level9", "level9"},
+    {"level9", "level9_shake"}, {"level9", "level9_orders"},
     {"level10", "level10"}, {"level10", "level10_orders"}, {"level11", "level11"}, {"level11", "level11_orders"},
 };
 

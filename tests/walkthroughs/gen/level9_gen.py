@@ -157,6 +157,91 @@ def play(r, shake):
     r.expect("shell selectCnt", 11)
 
 
+def play_orders(r):
+    r.note("The wash cup's dials set to 4 2 5 3 before the dust is swept: the lock stays shut.")
+    r.zoom(10); r.dials("Vorlapuz2", 5, [4, 2, 5, 3]); r.wait(300)
+    r.expect("flag openNumb", "false"); r.expect("get bgClip.baseImage.washcup.frame", 1); r.out()
+
+    r.note("The floor and the shelf: items 1 and 4; the mat: the first heater piece.")
+    r.zoom(11); r.tap("bgClip.baseImage.object1"); r.out()
+    r.zoom(17); r.tap("bgClip.baseImage.object4"); r.out()
+    r.zoom(16); r.tap("bgClip.baseImage.mattes.matt"); r.tap("bgClip.baseImage.mattes.button3"); r.out()
+
+    r.note("The key tried on the dust heap: nothing happens, and the key stays in the bar.")
+    r.zoom(1); r.select(4); r.tap("bgClip.baseImage.hitobj1")
+    r.expect("flag use1", "false"); r.expect("get bgClip.inventory.obj4.visible", "true"); r.out()
+
+    r.note("The cupboard's tiles for item 2; item 2 sweeps the dust.")
+    r.zoom(7); r.swap("VorlaSwap", [2, 3, 1, 4, 5, 6, 7, 8]); r.wait(300)
+    r.tap("bgClip.baseImage.cupboard.object2"); r.out()
+    r.zoom(1); r.select(2); r.tap("bgClip.baseImage.hitobj1"); r.wait(1300); r.out()
+
+    r.note("Back at the wash cup, its dials still on the code: a full turn of one dial opens it now.")
+    r.zoom(10)
+    for _ in range(5):
+        r.tap("bgClip.baseImage.Vorlapuz2.s1")
+    r.ad(); r.wait(300)
+    r.expect("flag openNumb", "true")
+    r.tap("bgClip.baseImage.washcup.object10"); r.out()
+
+    r.note("The tap box's tiles sorted before the eight dials are solved: the box stays shut.")
+    r.zoom(15); r.swap("VorlaSwaP1", [2, 3, 4, 5, 6, 7, 8, 9]); r.wait(300)
+    r.expect("flag openSwapPS", "false"); r.out()
+
+    r.note("The note, the colour card and the hook box, as before.")
+    r.examine(10, 2, ["clue.clues"])
+    r.zoom(4); r.dials("Vorlapuz1", 10, [7, 3, 2, 6]); r.wait(300)
+    r.tap("bgClip.baseImage.boxCup.object8"); r.out()
+    r.examine(8, 4, ["clue.cluesk"])
+    r.zoom(9); r.dials("Vorlapuz4", 5, [2, 4, 5, 3]); r.wait(1300)
+    r.tap("bgClip.baseImage.pastebox.object6"); r.out()
+    r.select(6); r.wait(600); r.select(4); r.tap("bgClip.panel5_mc.hitobj3"); r.wait(400)
+    r.tap("bgClip.panel5_mc.object6.object13"); r.tap("bgClip.panel5_mc.close5"); r.wait(600)
+
+    r.note("The bulb in the lamp gives the pipe; the eight dials; then one tap on the sorted tiles opens the box.")
+    r.zoom(8); r.select(13); r.tap("bgClip.baseImage.hitobj4"); r.wait(700)
+    r.tap("bgClip.baseImage.lampp.object7"); r.out()
+    r.examine(7, 6, ["clue.pipee"])
+    r.zoom(13); r.dials("Vorlapuz5", 9, [2, 3, 4, 5, 6, 7, 8, 9]); r.wait(300); r.out()
+    r.zoom(15); r.expect("get bgClip.baseImage.swapPuz.frame", 3)
+    r.tap("bgClip.baseImage.VorlaSwaP1.s1"); r.ad(); r.wait(300)
+    r.expect("flag openTwo", "true")
+    r.tap("bgClip.baseImage.swapPuz.object9"); r.out()
+
+    r.note("The basin and the photo frame: the second heater piece, the bottle still corked.")
+    r.zoom(6); r.tap("bgClip.baseImage.washpassion.Tow"); r.wait(700)
+    r.select(9); r.tap("bgClip.baseImage.washpassion.hitobj2"); r.wait(1000)
+    r.tap("bgClip.baseImage.washpassion.object12"); r.out()
+    r.examine(12, 3, ["object12.clueG"])
+    r.zoom(5); r.dials("Vorlapuz3", 10, [2, 8, 3, 6]); r.wait(300)
+    r.tap("bgClip.baseImage.photoframe.button5"); r.out()
+    r.expect("get bgClip.inventory.obj3.bols_txt.text", 2)
+
+    r.note("Two pieces tried on the heater: no place takes one until all three are held.")
+    r.zoom(3); r.select(3); r.tap("bgClip.baseImage.hitobj5")
+    r.expect("flag use5", "false"); r.expect("get bgClip.inventory.obj3.bols_txt.text", 2); r.out()
+
+    r.note("The bottle last: its piece, then the three pieces on the heater.")
+    r.examine(1, 1, ["bottle.shapp", "bottle.button4"])
+    r.zoom(3)
+    for k in (3, 1, 2):
+        r.select(3); r.tap(f"bgClip.baseImage.hitobj{4 + k}")
+    r.wait(2200)
+    r.expect("get bgClip.baseImage.scaleX", 1)
+
+    r.note("The mirror, the chase and the door, as before.")
+    r.zoom(2); r.dials("Vorlapuz6", 5, [3, 2, 4, 5]); r.wait(300)
+    r.tap("bgClip.baseImage.mirrorfr.object5"); r.out()
+    r.zoom(12); r.select(5); r.tap("bgClip.baseImage.hitobj9")
+    r.chase(); r.wait(300)
+    r.tap("bgClip.baseImage.glowCup.object11"); r.out()
+    r.zoom(14); r.select(11); r.tap("bgClip.baseImage.hitobj8"); r.wait(1500)
+    r.expect("page", "scorepage")
+    score = r.ask("shell gameScore9")
+    r.expect("shell gameScore9", score)
+    r.expect("shell selectCnt", 11)
+
+
 def main():
     r = Run("level9", HEADER)
     play(r, shake=False)
@@ -165,6 +250,10 @@ def main():
     r2 = Run("level9_shake", header2)
     play(r2, shake=True)
     r2.finish()
+    header3 = HEADER.replace("as a player plays it:", "in other orders: locks tried before their clue, an\n# item on the wrong place, the pieces in another order;")
+    r3 = Run("level9_orders", header3)
+    play_orders(r3)
+    r3.finish()
 
 
 main()
