@@ -238,6 +238,31 @@ TEST(Level7Clues, ThePipeShowsTheColourDrawersCodeInItsColours) {
   }
 }
 
+// Shut and open, still and running, folded and unfolded: each state of the room's things shows by
+// fill too.
+TEST(Level7Look, EachStateShowsByFill) {
+  const std::vector<leveltest::States> props = {
+      {"sgdfgdf_1247", 1, 0, 2},         // the white drawer, and its copy
+      {"xgdfghf_1331", 1, 0, 2},
+      {"FDHDF_1244", 1, 0, 2},           // the colour drawer, and its copy
+      {"hjhgjh_1330", 1, 0, 2},
+      {"FSDGDS_1271", 1, 0, 2},          // the book, and its copy
+      {"hgjhhjkh_1332", 1, 0, 2},
+      {"FSDGDS_1273", 1, 0, 2},          // the red box, and its copy
+      {"hjgh_1333", 1, 0, 2},
+      {"FDSGDSF_1241", 1, 0, 2},         // the cat box
+      {"GSDDSF_1250", 1, 2, 5},          // the locker
+      {"DFGDFHD_1262", 1, 2, 11},        // the tub
+      {"ghjkj_1323", 1, 2, 4},           // the keyhole, the door's lock, the water, the exit door
+      {"ghjkhkhj_1328", 1, 2, 5},
+      {"Symbol2copy8_1257", 1, 19, 37},
+      {"FASDFSDAFSD_1269", 1, 2, 6},
+      {"hjhgjhg_1314", 1, 0, 2},         // the note and the letter in the panels
+      {"fgjgh_1317", 1, 0, 2},
+  };
+  EXPECT_EQ(leveltest::statesSharingAFill(*levels::level7::roomDef(), props), "");
+}
+
 // Every armed child of every view and panel can be tapped at its centre, inside the room area
 // and off the back button, before play and with every container and prop opened.
 std::string unreachable(Room7& f, stage::DisplayObject& under) {

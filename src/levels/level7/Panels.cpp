@@ -17,6 +17,7 @@ PropDef unfolding(const std::string& className, const std::string& what, const s
                   const std::string& flag, const std::string& clue, double size = 20) {
   PropDef p =
       prop(className, "ClickStepClip", 420, kStrip, colour::fixture, {what + " - folded", what + " - unfolded"});
+  p.fills = {colour::fixture, colour::open};
   const double h = 110 * size / 20;
   ChildDef note = clueNote("clue", 0, kStrip / 2 + 6 + h / 2, 560, clue, h, 2, 2);
   note.art.captionSize = size;
