@@ -13,7 +13,8 @@ stage::GlowFilter whiteGlow() { return {0xFFFFFF, 1.0, 7, 7, 7, 7}; }
 
 namespace {
 
-// One character beyond letters and digits: a shape ("\u2605"), which a part draws to fill its face.
+// A caption of one character beyond plain letters and digits is a shape (a star, a heart), which a
+// part draws to fill its face.
 bool oneShape(const std::string& caption) {
   const auto lead = [](unsigned char c) { return (c & 0xC0) != 0x80; };
   return !caption.empty() && static_cast<unsigned char>(caption[0]) >= 0x80 &&

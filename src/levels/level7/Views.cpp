@@ -24,13 +24,14 @@ Actions tub() { return {when({is("use1")}, {goTo("dub", 7)}), when({is("use2")},
 Action water() { return when({is("use5")}, {goTo("tap.water", 37)}); }
 
 // The colour drawer's code painted on the pipe below the drain: patch k in colour k of the code,
-// on the note that names it, its caption along the top.
+// on the note below its caption.
 ChildDef paintOnThePipe(int k) {
   const size_t colour = static_cast<size_t>(codes::colourDrawer[static_cast<size_t>(k - 1)] - 1);
   return boxAt("paint" + std::to_string(k), kMidX + (k - 2) * 150, 470, 130, 60, symbols::colourFills()[colour],
                symbols::colours()[colour]);
 }
 
+// Its caption along the top, leaving the middle to the patches.
 ChildDef pipeNote() {
   ChildDef note = clueNote("paint", kMidX, 450, 520, "painted on the pipe, left to right:", 130);
   note.art.captionAtTop = true;
@@ -109,8 +110,7 @@ void addViews(RoomDef& room) {
            {useTargetAt("tap.water.hitstobj5", 5), water()}),
       look.zoom("zoom5", "down the drain",
            {place("drain", "hjklj_kl_lk__1320", kMidX, 240),
-            pipeNote(), paintOnThePipe(1),
-            paintOnThePipe(2), paintOnThePipe(3)}),
+            pipeNote(), paintOnThePipe(1), paintOnThePipe(2), paintOnThePipe(3)}),
       look.zoom("zoom6", "the locker", {place("locker", "GSDDSF_1250", kMidX, 240)}, {locker()}),
       look.zoom("zoom7", "the locker's keyhole", {place("locker", "ghjkj_1323", kMidX, 260)},
            {useTargetAt("locker.hitstobj4", 4)}),
