@@ -119,10 +119,12 @@ void addControls(RoomDef& room) {
       button("nextRoom", 1040, 660, 190, "to the other side"),
       button("prevRoom", 1040, 660, 190, "to the first side"),
       // Neither does anything when tapped: drawn as no button.
-      seen(boxAt("sound_btn", 660, 40, 110, 80, colour::picture, "sound")),
-      seen(boxAt("pause_btn", 790, 40, 110, 80, colour::picture, "pause")),
-      button("walk_mc", 935, 40, 150, "walkthrough"),
-      button("home_btn", 1075, 40, 100, "home"),
+      seen(boxAt("sound_btn", 620, 40, 110, 80, colour::picture, "sound")),
+      seen(boxAt("pause_btn", 750, 40, 110, 80, colour::picture, "pause")),
+      // Clear of the shell's cover over its options button, which reaches into the room while a
+      // panel is open.
+      button("walk_mc", 895, 40, 150, "walkthrough"),
+      button("home_btn", 1035, 40, 100, "home"),
       clock,
       hoverTag(),
       homeDialog(),

@@ -59,8 +59,10 @@ ViewDef mainView() {
   for (int n = 1; n <= 15; ++n) {
     const int row = n <= 8 ? 0 : 1;
     const int col = row == 0 ? n - 1 : n - 9;
-    ChildDef h = piece("hit" + std::to_string(n), 75 + 142 * col, 105 + 90 * row,
-                       centred(132, 80, 0xFFE6A8, std::string("the ") + captions[n]));
+    // Eight to a row, all left of the shell's cover over its options button, which reaches into
+    // the room while a panel is open.
+    ChildDef h = piece("hit" + std::to_string(n), 75 + 136 * col, 105 + 90 * row,
+                       centred(126, 80, 0xFFE6A8, std::string("the ") + captions[n]));
     h.art.fillAlpha = 0.85;
     hotspots.push_back(h);
   }

@@ -1,0 +1,53 @@
+// While an examine panel is open the shell lays its "options - not now" cover over its options
+// button, reaching into the room area: nothing of the room may lie half under it.
+
+#include <gtest/gtest.h>
+
+#include "engine/Room.h"
+#include "levels/BuiltInLevels.h"
+#include "levels/Readable.h"
+#include "shell/ShellFixture.h"
+
+namespace {
+
+struct PanelRoom {
+  const char* level;  // the level select's name of it
+  int item;           // an item whose examine panel the test opens
+};
+
+void PrintTo(const PanelRoom& r, std::ostream* out) { *out << r.level; }
+
+const PanelRoom kRooms[] = {{"levl1", 9}, {"levl2", 8}, {"levl3", 5}};
+
+struct OptionsCover : shell::testing::ShellGame, ::testing::TestWithParam<PanelRoom> {};
+
+TEST_P(OptionsCover, LiesOverNothingOfTheRoomWhileAPanelIsOpen) {
+  startAtTitle();
+  levels::registerBuiltInLevels(stage.classes());
+  shell->levelSelected(GetParam().level);
+  stage.advance(300);
+  auto room = std::dynamic_pointer_cast<engine::Room>(shell->bgClip());
+  ASSERT_TRUE(room);
+  const engine::EngineVariant& e = room->def().engine;
+  room->addfun(GetParam().item);
+  stage.advance(100);
+  for (int tries = 0; tries < 2 && !room->panelOpen(); ++tries) {  // a first tap may only select
+    tap("bgClip." + e.bar + "." + e.iconPrefix + std::to_string(GetParam().item));
+    stage.advance(700);
+  }
+  ASSERT_TRUE(room->panelOpen());
+  stage::DisplayObject* cover = stage.find("ophide");
+  ASSERT_TRUE(cover && cover->effectivelyVisible());
+
+  leveltest::ReadableOptions options;
+  options.rules = leveltest::kClearOfOverlays;
+  options.screen = {0, 0, 1150, 710};  // the room area
+  options.overlays = {{"the options cover", cover->stageBounds()}};
+  options.skip = [&e](const stage::DisplayObject& child) { return child.name == e.bar; };
+  EXPECT_EQ(leveltest::unreadable(*room, options), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, OptionsCover, ::testing::ValuesIn(kRooms),
+                         [](const auto& info) { return std::string(info.param.level); });
+
+}  // namespace
