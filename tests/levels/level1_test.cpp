@@ -504,6 +504,28 @@ TEST(Level1Fan, ScrewRunsHideTheBackButtonAndNeedTheToolTappedAgain) {
   EXPECT_EQ(f.shell->pages, (std::vector<std::string>{"escapepage"}));
 }
 
+// Each run rests on its last frame until the next screw is tapped: only a running screw is said to
+// be turning, whichever order the screws come out in.
+TEST(Level1Fan, ACaptionSaysAScrewTurnsOnlyWhileOneDoes) {
+  Room1 f;
+  f.room->setFlag("lightsOn");
+  f.room->addfun(19);
+  f.go("zs20");
+  const auto says = [&f] { return f.find("bgClip.exhaustFan")->currentArt().caption; };
+  for (int screw : {3, 1, 4}) {  // rests on frames 10, 4 and 14
+    f.select(19);
+    f.ok("bgClip.screwHit" + std::to_string(screw));
+    f.wait(100);
+    EXPECT_NE(says().find("turning"), std::string::npos) << "screw " << screw << " running";
+    f.wait(1500);
+    EXPECT_EQ(says().find("turning"), std::string::npos) << "screw " << screw << " out: " << says();
+  }
+  f.select(19);
+  f.ok("bgClip.screwHit2");
+  f.wait(700);  // rests on frame 7, then the fan check opens it
+  EXPECT_EQ(says().find("turning"), std::string::npos) << says();
+}
+
 // The towel hook that says a note is on it shows the note, in the zoom views and in the lit far side.
 TEST(Level1Scenes, TheTowelHookShowsTheNoteItsCaptionNames) {
   Room1 f;

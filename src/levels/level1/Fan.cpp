@@ -28,8 +28,11 @@ Action fanCheck() { return later(300, {call("openFanFunc")}); }
 Actions runEnd(int k) { return concat({{set(screwOut(k)), select(1)}, screwsOut({2, 3, 4, 1}, true), {fanCheck()}}); }
 
 PropDef fan() {
+  // A run rests on its last frame until the next screw is tapped: that frame says so.
   std::vector<std::string> looks = {"exhaust fan - four screws in"};
-  for (int f = 2; f <= 14; ++f) looks.push_back("exhaust fan - a screw turning out");
+  for (int f = 2; f <= 14; ++f)
+    looks.push_back(f == 4 || f == 7 || f == 10 || f == 14 ? "exhaust fan - held by the screws left"
+                                                            : "exhaust fan - a screw turning out");
   looks.push_back("exhaust fan - off: the way out");
   PropDef p = prop("bvcvbccopy2_1142", "ExitClip", kFanW, kFanH, colour::fixture, looks);
   p.children = {look.picture("outerBg", 0, 0, "the fan's blades", 0, 0, 200, 80)};
