@@ -361,11 +361,53 @@ TEST(StatesByFill, ShutAndOpenFramesDiffer) {
       {"room 1", levels::level1::roomDef, "uiopvhp_1125", 1, 2},      // the shampoo cupboard's door, and its twin
       {"room 1", levels::level1::roomDef, "uiopvhpcopy_1060", 1, 2},
       {"room 1", levels::level1::roomDef, "hcvxvc_841", 1, 2},        // the blade cupboard
+      {"room 1", levels::level1::roomDef, "_24224copy4_1097", 1, 7},  // the bathtub, and its twin
+      {"room 1", levels::level1::roomDef, "_24224copy_1045", 1, 7},
+      {"room 1", levels::level1::roomDef, "xbvvxvxvxv_1136", 1, 4},   // the mirror, and its twin
+      {"room 1", levels::level1::roomDef, "xbvvxvxvxvcopy_1050", 1, 4},
+      {"room 1", levels::level1::roomDef, "xbcbvx_845", 1, 3},        // the basket
+      {"room 1", levels::level1::roomDef, "sdfasfaesf_920", 1, 4},    // the model bidet
+      {"room 1", levels::level1::roomDef, "asdadrewr_925", 1, 3},     // the foot mat
+      {"room 1", levels::level1::roomDef, "daaswqdwqae3_945", 1, 2},  // the razor
+      {"room 1", levels::level1::roomDef, "sdqdrfqer_930", 1, 4},     // the band-aid box
+      {"room 1", levels::level1::roomDef, "fwerfwer234_938", 1, 2},   // the manicure kit
+      {"room 1", levels::level1::roomDef, "clueCloth", 1, 2},
+      {"room 1", levels::level1::roomDef, "bvcvbccopy2_1142", 1, 15}, // the exhaust fan
+      {"room 2", levels::level2::roomDef, "Symbol5_776", 1, 2},       // the cupboard's doors
+      {"room 2", levels::level2::roomDef, "Symbol6_620", 1, 2},
+      {"room 2", levels::level2::roomDef, "gfeswyudfsw_624", 1, 2},   // the cloth drawer
+      {"room 2", levels::level2::roomDef, "Symbol20copy3_82", 1, 2},  // the machine hole
+      {"room 2", levels::level2::roomDef, "Symbol21_800", 1, 6},      // the machine dust
+      {"room 2", levels::level2::roomDef, "Symbol3_770", 1, 2},       // the shampoo, and its copy
+      {"room 2", levels::level2::roomDef, "dfsghjkshdfjas_607", 1, 2},
+      {"room 2", levels::level2::roomDef, "Symbol13_787", 1, 6},      // the cup, and its copies
+      {"room 2", levels::level2::roomDef, "dfywtsfy_627", 1, 6},
+      {"room 2", levels::level2::roomDef, "ireteg_793", 1, 6},
+      {"room 2", levels::level2::roomDef, "Symbol16_812", 1, 4},      // the path, and its copies
+      {"room 2", levels::level2::roomDef, "Symbol30_817", 1, 4},
+      {"room 2", levels::level2::roomDef, "fdgidashfjoas_639", 1, 4},
+      {"room 2", levels::level2::roomDef, "Symbol23_797", 1, 4},      // the door
+      {"room 2", levels::level2::roomDef, "rewrgewugu_738", 1, 4},    // the paste box
+      {"room 2", levels::level2::roomDef, "dasuyfgufghd_754", 1, 2},  // the jeans
+      {"room 2", levels::level2::roomDef, "fhdeh_758", 1, 6},         // the shoes
       {"room 3", levels::level3::roomDef, "Symbol12copy2_564", 1, 4}, // the bath
       {"room 3", levels::level3::roomDef, "Symbol7copy2_585", 1, 2},  // the lower door, and its copy
       {"room 3", levels::level3::roomDef, "gregdrf_456", 1, 2},
       {"room 3", levels::level3::roomDef, "Symbol8copy2_461", 1, 2},  // the star drawer
       {"room 3", levels::level3::roomDef, "Symbol9copy_586", 1, 4},   // the compartment box
+      {"room 3", levels::level3::roomDef, "Symbol2copy4_578", 1, 8},  // the mirror, and its copies
+      {"room 3", levels::level3::roomDef, "greregerhydth_441", 1, 8},
+      {"room 3", levels::level3::roomDef, "fshdgsfgsgdgf_600", 1, 8},
+      {"room 3", levels::level3::roomDef, "Symbol14copy_571", 1, 3},  // the sink
+      {"room 3", levels::level3::roomDef, "Symbol18copy_575", 1, 4},  // the sink's hole
+      {"room 3", levels::level3::roomDef, "jkhh_524", 1, 5},          // the glove
+      {"room 3", levels::level3::roomDef, "gffdeyg_533", 1, 2},       // the robe
+      {"room 3", levels::level3::roomDef, "bdsgfushfdsjudf_539", 1, 11},  // the clear box
+      {"room 3", levels::level3::roomDef, "dsfdgtyh_545", 1, 6},      // the jeans
+      {"room 3", levels::level3::roomDef, "yudghfuyewguewuye_551", 1, 2},  // the lighter
+      {"room 3", levels::level3::roomDef, "fwfwrfwerwr_557", 1, 3},   // the case
+      {"room 3", levels::level3::roomDef, "fgegte_520", 1, 2},        // the notes
+      {"room 3", levels::level3::roomDef, "dsadzgf_530", 1, 2},
       {"room 4", levels::level4::roomDef, "gg_395", 1, 2},            // the dryer, and its picture
       {"room 4", levels::level4::roomDef, "djfhduswr4r_407", 1, 2},
       {"room 4", levels::level4::roomDef, "gygett54_406", 1, 2},      // the drawer

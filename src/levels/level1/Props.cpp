@@ -88,6 +88,8 @@ PropDef bathtub() {
   PropDef p = prop("_24224copy4_1097", "UseTargetClip", 520, 300, colour::fixture,
                    {"bathtub - clogged", "bathtub - drained", "bathtub - scrubbing 1", "bathtub - scrubbing 2",
                     "bathtub - scrubbing 3", "bathtub - scrubbing 4", "bathtub - clean"});
+  p.fills = {colour::water, colour::fixture, colour::moving, colour::moving, colour::moving, colour::moving,
+             colour::open};
   p.children = {look.picture("b", -120, 0, "dirt", 0, 0), look.picture("duck", 120, 0, "a duck", 0, 0),
                 look.tapChild("puzHit1", 0, 95, "look under the tub", 7, 7)};
   for (int f = 3; f <= 6; ++f) on(p, f, {hide("@bck_btn"), step(f + 1)});
@@ -122,6 +124,7 @@ PropDef firstAidBox() {
 PropDef basket() {
   PropDef p = prop("xbcbvx_845", "ClickStepClip", kCabinetW, kCabinetH, colour::fixture,
                    {"basket - full of cloths", "basket - one cloth moved", "basket - both cloths moved"});
+  p.fills = {colour::fixture, colour::moving, colour::open};
   // The second cloth can be moved once the first is off it.
   p.children = {place("cloth1", "basketCloth", -68, kCabinetPartY, 1, 1),
                 boxAt("cloth2", 68, kCabinetPartY, 128, 80, colour::picture, "a cloth, under the first", 1, 1),
@@ -167,6 +170,7 @@ PropDef leftDoor() {
 PropDef mirror() {
   PropDef p = prop("xbvvxvxvxv_1136", "UseTargetClip", 440, 300, colour::fixture,
                    {"mirror - steamed over", "mirror - shampoo on", "mirror - the towel wipes", "mirror - a clue shows"});
+  p.fills = {colour::fixture, colour::moving, colour::moving, colour::open};
   p.children = {look.picture("shampoo", -100, 0, "shampoo", 2, 4), look.picture("towel", 100, 0, "towel", 3, 4),
                 look.tapChild("puzHit4", 0, 95, "read the clue", 4, 4)};
   on(p, 2, {set("d17"), when({isnt("dummyVar18")}, {later(300, {hide("shampoo"), set("dummyVar18")})}),
@@ -181,6 +185,7 @@ PropDef bidet() {
   PropDef p = prop("sdfasfaesf_920", "UseTargetClip", 360, 240, colour::fixture,
                    {"model bidet - tap to turn it", "model bidet - turned", "model bidet - the tweezers pull",
                     "model bidet - a cloth inside"});
+  p.fills = {colour::fixture, colour::moving, colour::moving, colour::open};
   p.children = {boxAt("bidet1", 0, -20, 170, 80, colour::target, "its drain: use item"), look.itemChild(10, 0, 70, 4, 4)};
   on(p, 3, {later(300, {when({isnt("temp10")}, {go(4)})})});
   on(p, 4, {pickup(10)});
@@ -190,6 +195,7 @@ PropDef bidet() {
 PropDef footMat() {
   PropDef p = prop("asdadrewr_925", "UseTargetClip", 360, 240, colour::fixture,
                    {"foot mat - sewn shut: use item", "foot mat - cutting", "foot mat - cut open"});
+  p.fills = {colour::fixture, colour::moving, colour::open};
   p.children = {place("openedMat", "openedMat", 0, 40, 3, 3)};
   on(p, 2, {step(3)});
   on(p, 3, {hide("openedMat.raz"), set("d11")});
@@ -204,6 +210,7 @@ PropDef openedMat() {
 
 PropDef razor() {
   PropDef p = prop("daaswqdwqae3_945", "PickupHolder", 320, 200, colour::fixture, {"razor - tap to open", "razor - open"});
+  p.fills = {colour::fixture, colour::open};
   p.children = {look.itemChild(13, 0, 50, 2, 2)};
   holds(p, 2, {13});
   return p;
@@ -213,6 +220,7 @@ PropDef bandAid() {
   PropDef p = prop("sdqdrfqer_930", "ClickStepClip", 320, 200, colour::fixture,
                    {"band-aid box - tap to open", "band-aid box - opening", "band-aid box - lid up",
                     "band-aid box - open"});
+  p.fills = {colour::fixture, colour::moving, colour::moving, colour::open};
   p.children = {look.itemChild(17, 0, 50, 4, 4)};
   on(p, 2, {later(300, {set("dummyVar17"), go(3)})});
   on(p, 3, {step(4)});
@@ -221,11 +229,15 @@ PropDef bandAid() {
 }
 
 PropDef manicureKit() {
-  return look.holder("fwerfwer234_938", 320, 200, {"manicure kit - tap to open", "manicure kit - open"}, 19, 50, 2);
+  PropDef p = look.holder("fwerfwer234_938", 320, 200, {"manicure kit - tap to open", "manicure kit - open"}, 19, 50, 2);
+  p.fills = {colour::fixture, colour::open};
+  return p;
 }
 
 PropDef clueCloth() {
-  return prop("clueCloth", "", 320, 200, colour::fixture, {"clue cloth - tap to unfold", "clue cloth - 3 - 1 - 2"});
+  PropDef p = prop("clueCloth", "", 320, 200, colour::fixture, {"clue cloth - tap to unfold", "clue cloth - 3 - 1 - 2"});
+  p.fills = {colour::fixture, colour::clue};
+  return p;
 }
 
 // Panel 5 itself changes frames: the soap, the soap with the brush on it, the soapy brush.

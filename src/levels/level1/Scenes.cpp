@@ -132,6 +132,8 @@ std::vector<PropDef> twins() {
   PropDef tub = prop("_24224copy_1045", "StateCopy", 220, 90, colour::fixture,
                      {"bathtub - clogged", "bathtub - plunged", "bathtub - scrubbing", "bathtub - scrubbing",
                       "bathtub - scrubbing", "bathtub - scrubbing", "bathtub - clean"});
+  tub.fills = {colour::water, colour::fixture, colour::moving, colour::moving, colour::moving, colour::moving,
+               colour::open};
   tub.children = {look.picture("b", 0, 22, "dirt", 0, 0, 90, 30)};
   on(tub, 7, {when({is("dummyVar42")}, {hide("b")})});
 
@@ -153,6 +155,7 @@ std::vector<PropDef> twins() {
 
   PropDef mirror = prop("xbvvxvxvxvcopy_1050", "StateCopy", 240, 160, colour::fixture,
                         {"mirror", "mirror - shampooed", "mirror - wiping", "mirror - clue shows"});
+  mirror.fills = {colour::fixture, colour::moving, colour::moving, colour::open};
   mirror.children = {look.picture("shampoo", -55, -25, "shampoo", 2, 2, 100, 30),
                      look.picture("towel", 55, -25, "towel", 3, 4, 100, 30), look.tapChild("puzHit4", 0, 35, "read the clue", 4, 4)};
   on(mirror, 2, {when({is("d17")}, {hide("shampoo")})});

@@ -6,6 +6,16 @@ namespace levels::level2 {
 namespace {
 
 constexpr uint32_t kBody = 0xE8D8C0;
+// Opened, a thing shows its darker inside; water is grey-blue, unlike the room's blue buttons and
+// green use targets.
+constexpr uint32_t kOpen = 0xCDB793, kMoving = common::colour::moving, kWater = 0xC9DCE6;
+
+// One fill for frame 1, `moving` for the frames up to `last`, `rest` from there on.
+std::vector<uint32_t> fillsOf(uint32_t first, int last, uint32_t rest, int frames) {
+  std::vector<uint32_t> out = {first};
+  for (int f = 2; f <= frames; ++f) out.push_back(f < last ? kMoving : rest);
+  return out;
+}
 constexpr double kBand = 55;  // children sit in the lower band of a 150 x 190 prop
 
 // "cup, pouring 2 of 5": captions for a run of frames.
@@ -56,6 +66,7 @@ void shampoo(RoomDef& r) {
   // The bottle in "s5": lit by items 4 and 5, then opened onto its tile swap.
   PropDef operated = prop("Symbol3_770", "UseTargetClip", 420, 300, kBody,
                           {"shampoo, closed (lights show the beads used)", "shampoo — open: swap the tiles"});
+  operated.fills = {kBody, kOpen};
   lights(operated, -40, 60);
   operated.children.push_back(targetAt(1, "shampoo", 0, 90, 200, 80, 1, 1));
   operated.children.push_back(place("ui", "swap", 0, 80, 2, 2));
@@ -64,6 +75,7 @@ void shampoo(RoomDef& r) {
   r.props.push_back(operated);
 
   PropDef copy = prop("dfsghjkshdfjas_607", "UseTargetClip", 180, 190, kBody, {"shampoo, closed", "shampoo — open"});
+  copy.fills = operated.fills;
   lights(copy, -25, 45);
   copy.children.push_back(targetAt(1, "shampoo", 0, kBand, 150, 80, 1, 1));
   for (int k = 1; k <= 3; ++k)
@@ -77,6 +89,7 @@ void shampoo(RoomDef& r) {
 // A holder opened from outside: frame 2 offers its items side by side.
 PropDef opened(const std::string& className, const std::string& what, std::vector<int> items) {
   PropDef p = prop(className, "PickupHolder", 180, 190, kBody, {what + ", locked", what + " — open"});
+  p.fills = {kBody, kOpen};
   const double w = items.size() > 1 ? 84 : 150;
   for (size_t i = 0; i < items.size(); ++i) {
     ChildDef c = pickupAt(items[i], items.size() > 1 ? (i == 0 ? -44 : 44) : 0, kBand, w);
@@ -100,6 +113,7 @@ void cup(RoomDef& r) {
   std::vector<std::string> filled = looks;
   filled.back() = "cup — full: look in from the wall";
   PropDef operated = prop("Symbol13_787", "UseTargetClip", 150, 190, kBody, filled);
+  operated.fills = fillsOf(kBody, 6, kWater, 6);
   operated.children.push_back(targetAt(5, "cup", 0, kBand, 130, 80, 1, 1));
   on(operated, 1, {useTarget(5)});
   timedRun(operated, 2, 6);
@@ -107,12 +121,14 @@ void cup(RoomDef& r) {
   r.props.push_back(operated);
 
   PropDef copyLink = prop("dfywtsfy_627", "StateCopy", 150, 190, kBody, looks);
+  copyLink.fills = operated.fills;
   copyLink.children.push_back(seen(piece("object15", 0, -22, centred(120, 30, 0xDDDDDD, itemName(15)), 6, 6)));
   copyLink.children.push_back(piece("hole2", 0, kBand, centred(130, 80, 0xD9B3FF, "look into the cup"), 6, 6));
   on(copyLink, 6, {hideTaken(15), viewLink("hole2", "ph16", "s14")});
   r.props.push_back(copyLink);
 
   PropDef copyPickup = prop("ireteg_793", "PickupHolder", 150, 190, kBody, looks);
+  copyPickup.fills = operated.fills;
   offers(copyPickup, 6, 15);
   r.props.push_back(copyPickup);
 }
@@ -120,6 +136,7 @@ void cup(RoomDef& r) {
 void dust(RoomDef& r) {
   PropDef p = prop("Symbol21_800", "UseTargetClip", 150, 190, kBody,
                    runCaptions("machine dust", 6, {{1, "dusty"}, {6, "clean: a dial lock"}}, "brushing"));
+  p.fills = fillsOf(kBody, 6, kOpen, 6);
   p.children.push_back(targetAt(6, "dust", 0, kBand, 130, 80, 1, 1));
   p.children.push_back(piece("puzzz", 0, kBand, centred(130, 80, 0xD9B3FF, "to the dial lock"), 6, 6));
   on(p, 1, {useTarget(6)});
@@ -187,7 +204,9 @@ void path(RoomDef& r) {
   std::vector<std::string> looks = {"path, crank missing", "path, turning 1", "path, turning 2",
                                     "path open: 3 buttons, none pressed", "path: 1 of 3 buttons",
                                     "path: 2 of 3 buttons", "path — shoe box out"};
+  const std::vector<uint32_t> fills = fillsOf(kBody, 4, kOpen, 7);
   PropDef s27 = prop("Symbol16_812", "UseTargetClip", 300, 240, kBody, looks);
+  s27.fills = fills;
   s27.children.push_back(targetAt(9, "path", 0, 75, 200, 80, 1, 1));
   on(s27, 1, {useTarget(9)});
   timedRun(s27, 2, 4);
@@ -200,6 +219,7 @@ void path(RoomDef& r) {
   r.props.push_back(s27);
 
   PropDef s28 = prop("Symbol30_817", "ClickStepClip", 300, 240, kBody, looks);
+  s28.fills = fills;
   const char* buttons[] = {"dubb", "dubb1", "dubb2"};
   for (int k = 0; k < 3; ++k) {
     s28.children.push_back(buttonAt(buttons[k], "press button " + std::to_string(k + 1), 0, 75, 200, 80, 4 + k, 4 + k));
@@ -209,6 +229,7 @@ void path(RoomDef& r) {
   r.props.push_back(s28);
 
   PropDef copy = prop("fdgidashfjoas_639", "PickupHolder", 150, 190, kBody, looks);
+  copy.fills = fills;
   offers(copy, 7, 22);
   r.props.push_back(copy);
 }
@@ -217,6 +238,7 @@ void door(RoomDef& r) {
   PropDef p = prop("Symbol23_797", "ExitClip", 200, 210, 0xC89B6D,
                    {"door, locked", "door, key turning 1", "door, key turning 2", "door unlocked: 2 handles",
                     "door: 1 of 2 handles", "door — open"});
+  p.fills = fillsOf(0xC89B6D, 4, kBody, 6);  // unlocked, it turns from dark wood to light
   p.children.push_back(targetAt(10, "door lock", 0, 55, 160, 80, 1, 1));
   p.children.push_back(buttonAt("handle1", "pull handle 1", 0, 55, 160, 80, 4, 4));
   p.children.push_back(buttonAt("handle2", "pull handle 2", 0, 55, 160, 80, 5, 5));
@@ -265,6 +287,7 @@ void panelProps(RoomDef& r) {
 
   PropDef paste = prop("rewrgewugu_738", "ClickStepClip", 420, 260, kBody,
                        {"paste box, closed", "", "", "paste box — open"});
+  paste.fills = fillsOf(kBody, 4, kOpen, 4);
   paste.children.push_back(buttonAt("paste1", "open the box", 0, 80, 200, 80, 1, 1));
   offers(paste, 4, 13, 80, 200);
   tapStep(paste, 1, "paste1", {"ph10"}, 4);
@@ -300,6 +323,7 @@ void panelProps(RoomDef& r) {
 
   PropDef pant = prop("dasuyfgufghd_754", "ClickStepClip", 420, 260, kBody,
                       {"jeans, folded", "jeans — pocket open"});
+  pant.fills = {kBody, kOpen};
   pant.children.push_back(buttonAt("pant1", "search the pocket", 0, 80, 200, 80, 1, 1));
   offers(pant, 2, 17, 80, 200);
   tapStep(pant, 1, "pant1", {"ph11"}, 2);
@@ -308,6 +332,7 @@ void panelProps(RoomDef& r) {
   PropDef shoe = prop("fhdeh_758", "ShakeClip", 420, 260, kBody,
                       {"shoes in the box", "shoes lifted: tap or tilt", "shoes shaking 1", "shoes shaking 2",
                        "shoes shaking 3", "shoes shaken — a key fell out"});
+  shoe.fills = fillsOf(kBody, 6, kOpen, 6);
   shoe.children.push_back(buttonAt("shoe1", "lift the shoes", 0, 80, 200, 80, 1, 1));
   shoe.children.push_back(buttonAt("shoe2", "shake the shoes", 0, 80, 200, 80, 2, 2));
   ChildDef key = pickupAt(23, 0, 80, 200);

@@ -21,6 +21,7 @@ PropDef gloveInside() {
   PropDef p = prop("jkhh_524", "ShakeClip", 260, 170, colour::fixture,
                    {"glove - closed", "glove - loose: tilt the device (or the left and right keys)", "glove - sliding",
                     "glove - sliding", "glove - a letter fell out"});
+  p.fills = {colour::fixture, colour::moving, colour::moving, colour::moving, colour::open};
   p.children = {look.itemChild(7, 0, 50, 5, 5)};
   timedRun(p, 3, 5);
   on(p, 5, {pickup(7), blockerOff(), set("moble"), set("shake")});
@@ -31,6 +32,7 @@ PropDef gloveInside() {
 PropDef robe() {
   PropDef p = prop("gffdeyg_533", "ClickStepClip", 360, 260, colour::fixture,
                    {"robe - folded", "robe - turned: stripes 2, 3, 1", "robe - pocket open"});
+  p.fills = {colour::fixture, colour::clue, colour::open};
   p.children = {look.tapChild("robe1", 0, 90, "turn the robe", 1, 1),
                 look.tapChild("robe2", 0, 90, "open the pocket", 2, 2)};
   tapStep(p, 1, "robe1", {"ph11"}, 2);
@@ -46,6 +48,9 @@ PropDef clearBox() {
                     "clear box - melting", "clear box - melting", "clear box - seal gone",
                     "clear box - lid loose", "clear box - opening", "clear box - opening",
                     "clear box - opening", "clear box - open"});
+  p.fills = {colour::fixture};
+  for (int f = 2; f <= 10; ++f) p.fills.push_back(colour::moving);
+  p.fills.push_back(colour::open);
   p.children = {look.targetChild(4, 0, 90, "use item on box", 1, 1),
                 look.tapChild("clbox1", 0, 90, "lift the lid", 7, 7), look.itemChild(13, 0, 90, 11, 11)};
   on(p, 1, {useTarget(4)});
@@ -63,6 +68,7 @@ PropDef pant() {
   PropDef p = prop("dsfdgtyh_545", "ShakeClip", 360, 260, colour::fixture,
                    {"jeans - folded", "jeans - unfolded", "jeans - pocket loose: tap, or tilt (left and right keys)",
                     "jeans - shaking", "jeans - shaking", "jeans - a lighter fell out"});
+  p.fills = {colour::fixture, colour::moving, colour::moving, colour::moving, colour::moving, colour::open};
   p.children = {look.tapChild("pant1", 0, 90, "unfold", 1, 1),
                 look.tapChild("pant2", 0, 90, "shake the pocket", 2, 3), look.itemChild(14, 0, 90, 6, 6)};
   tapStep(p, 1, "pant1", {"ph19"}, 2);
@@ -78,6 +84,7 @@ PropDef lighter() {
   PropDef p = prop("yudghfuyewguewuye_551", "UseTargetClip", 360, 260, colour::fixture,
                    {"lighter - shut", "lighter - open, empty", "lighter - filling",
                     "lighter - filling", "lighter - a flame"});
+  p.fills = {colour::fixture, colour::open, colour::moving, colour::moving, colour::open};
   p.children = {look.tapChild("lighter1", 0, 90, "open the lighter", 1, 1),
                 look.targetChild(5, 0, 90, "use item on lighter", 2, 2), look.itemChild(15, 0, 90, 5, 5)};
   tapStep(p, 1, "lighter1", {"ph21"}, 2);
@@ -91,6 +98,7 @@ PropDef lighter() {
 PropDef mobb() {
   PropDef p = look.useTapTake({"fwfwrfwerwr_557", 360, 260, {"case - locked", "case - unlocked", "case - open"}, 7,
                                "use item on case", "mobs", "open the case", 17});
+  p.fills = {colour::fixture, colour::moving, colour::open};
   tapStep(p, 2, "mobs", {"ph22"}, 3);
   holds(p, 3, {17});
   return p;
@@ -102,6 +110,7 @@ PropDef clue(const std::string& className, const std::string& child, const std::
   const std::string n = std::to_string(clueNumber);
   PropDef p = prop(className, "OrderClue", 360, 260, colour::fixture,
                    {"note - folded", "note - symbol " + n});
+  p.fills = {colour::fixture, colour::clue};
   p.children = {look.tapChild(child, 0, 90, "unfold the note", 1, 1)};
   tapStep(p, 1, child, {flag}, 2);
   on(p, 2, {recordClue("pusharr", clueNumber, field)});

@@ -14,9 +14,12 @@ const std::vector<std::string> kMirrorLooks = {
     "mirror - bare", "mirror - the chisel works", "mirror - the chisel works",
     "mirror - one edge loose", "mirror - the wrench works", "mirror - opening",
     "mirror - opening", "mirror - open"};
+const std::vector<uint32_t> kMirrorFills = {colour::fixture, colour::moving, colour::moving, colour::moving,
+                                            colour::moving,  colour::moving, colour::moving, colour::open};
 
 PropDef mirror() {
   PropDef p = prop("Symbol2copy4_578", "UseTargetClip", 240, 230, colour::fixture, kMirrorLooks);
+  p.fills = kMirrorFills;
   p.children = {look.targetChild(1, 0, 60, "use item on mirror", 1, 1),
                 look.targetChild(2, 0, 60, "use item on mirror", 4, 4), look.itemChild(4, 0, 60, 8, 8)};
   on(p, 1, {useTarget(1)});
@@ -31,18 +34,24 @@ PropDef mirror() {
 
 PropDef mirrorHolderCopy() {
   PropDef p = prop("greregerhydth_441", "PickupHolder", 240, 230, colour::fixture, kMirrorLooks);
+  p.fills = kMirrorFills;
   p.children = {look.itemChild(4, 0, 60, 8, 8)};
   holds(p, 8, {4});
   return p;
 }
 
-PropDef mirrorStateCopy() { return look.copyWithItem("fshdgsfgsgdgf_600", 200, 190, kMirrorLooks, 4, 50, 8); }
+PropDef mirrorStateCopy() {
+  PropDef p = look.copyWithItem("fshdgsfgsgdgf_600", 200, 190, kMirrorLooks, 4, 50, 8);
+  p.fills = kMirrorFills;
+  return p;
+}
 
 // Item 10 unblocks the sink; a tap runs the water, and the drained sink looks into "s4".
 PropDef sink() {
   PropDef p = prop("Symbol14copy_571", "UseTargetClip", 240, 230, colour::fixture,
                    {"sink - blocked", "sink - unblocking", "sink - unblocked",
                     "sink - water running", "sink - drained", "sink", "sink - hole empty"});
+  p.fills = {colour::fixture, colour::moving, colour::open, colour::water, colour::open, colour::open, colour::open};
   p.children = {look.targetChild(3, 0, 60, "use item on sink", 1, 1),
                 look.tapChild("sinks", 0, 60, "turn the tap", 3, 3),
                 look.tapChild("sink1", 0, 60, "look into the hole", 5, 5)};
@@ -58,6 +67,7 @@ PropDef sink() {
 PropDef sinkHole() {
   PropDef p = prop("Symbol18copy_575", "PickupHolder", 200, 150, colour::fixture,
                    {"hole - closed", "hole", "hole", "hole - fuel inside"});
+  p.fills = {colour::fixture, colour::moving, colour::moving, colour::open};
   p.children = {look.itemChild(12, 0, 35, 4, 4)};
   holds(p, 4, {12});
   return p;
