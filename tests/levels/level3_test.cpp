@@ -234,6 +234,28 @@ TEST_F(Level3UnderTheShell, EscapeRecordsTheScoreInTheStore) {
   EXPECT_EQ(field("gameScore3"), "1000000");
 }
 
+// The note and the letter each keep their bar's name inside their panels, folded and unfolded.
+TEST(Level3Panels, TheCluesCallTheirThingAsTheBarDoes) {
+  struct Case {
+    int item, panel;
+    const char* unfold;  // the tap child of its clue
+  };
+  for (const Case c : {Case{5, 2, "clue1"}, Case{7, 4, "clues1"}}) {
+    Room3 f;
+    f.room->addfun(c.item);
+    f.wait(100);
+    const std::string name = f.find("bgClip.inventory.obj" + std::to_string(c.item))->currentArt().caption;
+    const std::string clue = "bgClip.panel" + std::to_string(c.panel) + "_mc.clue";
+    ASSERT_EQ(f.tap("bgClip.inventory.obj" + std::to_string(c.item)), "");
+    f.wait(600);
+    const auto says = [&](const std::string& path) { return f.find(path)->currentArt().caption; };
+    EXPECT_EQ(says(clue).rfind(name + " - ", 0), 0u) << says(clue) << " for the " << name;
+    EXPECT_EQ(says(clue + "." + c.unfold), "unfold the " + name);
+    ASSERT_EQ(f.tap(clue + "." + c.unfold), "");
+    EXPECT_EQ(says(clue).rfind(name + " - symbol", 0), 0u) << says(clue) << " for the " << name;
+  }
+}
+
 // Once opened, the bath shows open wherever it is seen, the main view included.
 TEST(Level3Bath, ShowsOpenInEveryViewOnceOpened) {
   Room3 f;

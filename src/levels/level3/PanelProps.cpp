@@ -104,14 +104,15 @@ PropDef mobb() {
   return p;
 }
 
-// The clues of items 5 and 7: a tap shows the clue, which records its place in the order.
-PropDef clue(const std::string& className, const std::string& child, const std::string& flag,
+// The clues of items 5 and 7: a tap shows the clue, which records its place in the order. Each is
+// called as the bar calls its item.
+PropDef clue(const std::string& className, int item, const std::string& child, const std::string& flag,
              int clueNumber, const std::string& field) {
-  const std::string n = std::to_string(clueNumber);
+  const std::string n = std::to_string(clueNumber), thing = look.itemName(item);
   PropDef p = prop(className, "OrderClue", 360, 260, colour::fixture,
-                   {"note - folded", "note - symbol " + n});
+                   {thing + " - folded", thing + " - symbol " + n});
   p.fills = {colour::fixture, colour::clue};
-  p.children = {look.tapChild(child, 0, 90, "unfold the note", 1, 1)};
+  p.children = {look.tapChild(child, 0, 90, "unfold the " + thing, 1, 1)};
   tapStep(p, 1, child, {flag}, 2);
   on(p, 2, {recordClue("pusharr", clueNumber, field)});
   return p;
@@ -130,8 +131,8 @@ PropDef icon4() {
 
 void addPanelProps(RoomDef& room) {
   for (PropDef p : {glove(), gloveInside(), robe(), clearBox(), pant(), lighter(), mobb(),
-                    clue("fgegte_520", "clue1", "ph7", 1, "@inventory.obj5.txt_mc1"),
-                    clue("dsadzgf_530", "clues1", "ph10", 3, "@inventory.obj7.txt_mc2"), icon4()})
+                    clue("fgegte_520", 5, "clue1", "ph7", 1, "@inventory.obj5.txt_mc1"),
+                    clue("dsadzgf_530", 7, "clues1", "ph10", 3, "@inventory.obj7.txt_mc2"), icon4()})
     room.props.push_back(std::move(p));
 }
 
