@@ -4,6 +4,7 @@
 
 #include "engine/RoomFixture.h"
 #include "levels/BuiltInLevels.h"
+#include "levels/Readable.h"
 #include "levels/level3/Level3.h"
 #include "shell/ShellFixture.h"
 
@@ -254,6 +255,21 @@ TEST(Level3Panels, TheCluesCallTheirThingAsTheBarDoes) {
     ASSERT_EQ(f.tap(clue + "." + c.unfold), "");
     EXPECT_EQ(says(clue).rfind(name + " - symbol", 0), 0u) << says(clue) << " for the " << name;
   }
+}
+
+// The photo's clue is recorded as it is collected: its panel shows the photo as its icon names it.
+TEST(Level3Panels, ThePhotosPanelShowsWhatItsIconSays) {
+  Room3 f;
+  f.room->addfun(4);
+  f.wait(100);
+  const std::string says = f.find("bgClip.inventory.obj4")->currentArt().caption;
+  ASSERT_EQ(f.tap("bgClip.inventory.obj4"), "");
+  f.wait(600);
+  const stage::DisplayObject* photo = f.find("bgClip.panel1_mc.photo");
+  ASSERT_NE(photo, nullptr);
+  EXPECT_TRUE(photo->effectivelyVisible());
+  EXPECT_EQ(photo->currentArt().caption, says);
+  EXPECT_EQ(leveltest::unreadable(*f.find("bgClip.panel1_mc")), "");
 }
 
 // Once opened, the bath shows open wherever it is seen, the main view included.

@@ -12,7 +12,8 @@ std::string icon(int item) { return "inventory.obj" + std::to_string(item); }
 }  // namespace
 
 void addPanels(RoomDef& room) {
-  PanelDef p1 = panel(1, 4, "a photo", {});
+  // Its clue is recorded as it is collected; the panel shows it as the icon names it.
+  PanelDef p1 = panel(1, 4, "a photo", {boxAt("photo", 0, 20, 360, 260, colour::clue, "photo - symbol 2")});
   p1.closeUpdates = {showIcon(4)};
 
   PanelDef p2 = panel(2, 5, "a note", {place("clue", "fgegte_520", 0, 20)});
