@@ -272,6 +272,24 @@ TEST(Level3Panels, ThePhotosPanelShowsWhatItsIconSays) {
   EXPECT_EQ(leveltest::unreadable(*f.find("bgClip.panel1_mc")), "");
 }
 
+// An icon's parts say what its name does not: none repeats the name above it.
+TEST(Level3Bar, NoIconRepeatsItsNameInItsParts) {
+  Room3 f;
+  for (int item = 1; item <= f.room->def().itemCount; ++item) f.room->addfun(item);
+  f.wait(100);
+  for (int item = 1; item <= f.room->def().itemCount; ++item) {
+    stage::DisplayObject* icon = f.find("bgClip.inventory.obj" + std::to_string(item));
+    const std::string name = icon->currentArt().caption;
+    std::function<void(const stage::DisplayObject&)> walk = [&](const stage::DisplayObject& o) {
+      for (const auto& c : o.children()) {
+        EXPECT_TRUE(name.empty() || c->currentArt().caption != name) << c->path() << " says \"" << name << "\" again";
+        walk(*c);
+      }
+    };
+    walk(*icon);
+  }
+}
+
 // Once opened, the bath shows open wherever it is seen, the main view included.
 TEST(Level3Bath, ShowsOpenInEveryViewOnceOpened) {
   Room3 f;

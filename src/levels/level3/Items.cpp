@@ -27,7 +27,8 @@ PropDef withText(PropDef p, const std::string& field) {
   return p;
 }
 
-// Item 6's icon shows the glove; its inner part `gl` follows the glove in the panel.
+// Item 6's icon shows the glove; its inner part `gl` follows the glove in the panel, and under the
+// icon's name says only its state.
 PropDef icon6() {
   PropDef p = icon(6, 1, {});
   p.children.push_back(place("gl", "icon6gl", 0, 28));
@@ -36,7 +37,7 @@ PropDef icon6() {
 
 PropDef icon6Glove() {
   return props::prop("icon6gl", "StateCopy", 70, 24, colour::icon,
-                     {"glove", "glove loose", "glove loose", "glove loose", "glove empty"});
+                     {"closed", "loose", "loose", "loose", "empty"});
 }
 
 }  // namespace
