@@ -95,6 +95,29 @@ TEST_F(Room2, TheColourLockShowsItIsStuckUntilTheShampooIsOpen) {
   EXPECT_FALSE(f.find("bgClip.stuck")->visible);
 }
 
+// Once its tiles are in place the shampoo no longer asks for a swap, at once and when seen again.
+TEST_F(Room2, TheShampooStopsAskingForASwapOnceItsTilesAreInPlace) {
+  f.room->setFlag("opencolor");
+  for (int item : {4, 5}) f.room->addfun(item);
+  f.room->showView("s5");
+  for (int item : {4, 5}) {
+    tap("bgClip.inventory.obj" + std::to_string(item));
+    tap("bgClip.shampoo.hitobj1");
+  }
+  f.wait(50);
+  const auto says = [this] { return f.find("bgClip.shampoo")->currentArt().caption; };
+  EXPECT_NE(says().find("swap"), std::string::npos) << says();
+  for (const char* t : {"r1", "r3", "r2", "r3"}) tap(std::string("bgClip.shampoo.ui.") + t);
+  f.wait(200);
+  ASSERT_EQ(f.flag("openShampoo"), "true");
+  EXPECT_EQ(says().find("swap"), std::string::npos) << says();
+  f.room->showView("bg1");
+  f.room->showView("s5");
+  f.wait(50);
+  EXPECT_EQ(says().find("swap"), std::string::npos) << says();
+  EXPECT_EQ(f.find("bgClip.shampoo.ui.r1")->currentArt().caption, "star");
+}
+
 TEST_F(Room2, SinkRestorePassesThroughItsFramesAndSkipsATakenSoap) {
   for (auto flag : {"use8", "ph12", "use9"}) f.room->setFlag(flag);
   tap("bgClip.hit11");

@@ -44,7 +44,7 @@ void addLocks(RoomDef& r) {
   swap.precondition = "opencolor";
   swap.openFlag = "openShampoo";
   swap.successDelayMs = 100;
-  swap.onSuccess = {set("openShampoo")};
+  swap.onSuccess = {set("openShampoo"), goTo("@shampoo", 3)};  // the shampoo holding it says so
   r.puzzles.push_back(swap);
 }
 

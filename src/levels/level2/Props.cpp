@@ -63,19 +63,21 @@ void shampoo(RoomDef& r) {
     p.children.push_back(a1);
     p.children.push_back(a2);
   };
-  // The bottle in "s5": lit by items 4 and 5, then opened onto its tile swap.
+  // The bottle in "s5": lit by items 4 and 5, then opened onto its tile swap; once the tiles are
+  // in place it no longer asks for a swap.
   PropDef operated = prop("Symbol3_770", "UseTargetClip", 420, 300, kBody,
-                          {"shampoo, closed (lights show the beads used)", "shampoo — open: swap the tiles"});
-  operated.fills = {kBody, kOpen};
+                          {"shampoo, closed (lights show the beads used)", "shampoo — open: swap the tiles",
+                           "shampoo — open, its tiles in place"});
+  operated.fills = {kBody, kOpen, kOpen};
   lights(operated, -40, 60);
   operated.children.push_back(targetAt(1, "shampoo", 0, 90, 200, 80, 1, 1));
-  operated.children.push_back(place("ui", "swap", 0, 80, 2, 2));
+  operated.children.push_back(place("ui", "swap", 0, 80, 2, 3));
   on(operated, 1, {useTarget(1)});
-  on(operated, 2, {when({is("openShampoo")}, {goTo("ui.r1", 3), goTo("ui.r2", 1), goTo("ui.r3", 2)})});
+  on(operated, 2, {when({is("openShampoo")}, {goTo("ui.r1", 3), goTo("ui.r2", 1), goTo("ui.r3", 2), go(3)})});
   r.props.push_back(operated);
 
   PropDef copy = prop("dfsghjkshdfjas_607", "UseTargetClip", 180, 190, kBody, {"shampoo, closed", "shampoo — open"});
-  copy.fills = operated.fills;
+  copy.fills = {kBody, kOpen};
   lights(copy, -25, 45);
   copy.children.push_back(targetAt(1, "shampoo", 0, kBand, 150, 80, 1, 1));
   for (int k = 1; k <= 3; ++k)
