@@ -212,6 +212,36 @@ TEST(Level1Looks, WhatIsLeftOrSpentLooksLikeIt) {
   EXPECT_TRUE(!slot || !slot->visible);
 }
 
+// A whole prop that takes an item says so while it waits for one, as the room's smaller use
+// targets do.
+TEST(Level1Looks, APropThatTakesAnItemSaysSo) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> flags;
+    const char* view;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"the empty dustbin", {}, "zs2", "bgClip.dark.dustBin"},
+      {"the dustbin with the waste in", {"d1"}, "zs2", "bgClip.dark.dustBin"},
+      {"the dustbin with the cigarette in", {"d1", "d2"}, "zs2", "bgClip.dark.dustBin"},
+      {"the clogged bathtub", {"lightsOn"}, "zs5", "bgClip.bathTub"},
+      {"the drained bathtub", {"lightsOn", "d4"}, "zs5", "bgClip.bathTub"},
+      {"the steamed mirror", {"lightsOn"}, "zs15", "bgClip.mirror"},
+      {"the shampooed mirror", {"lightsOn", "d17", "dummyVar18"}, "zs15", "bgClip.mirror"},
+  };
+  for (const Case& c : cases) {
+    Room1 f;
+    for (const char* flag : c.flags) f.room->setFlag(flag);
+    f.go(c.view);
+    f.wait(600);
+    const stage::DisplayObject* target = f.find(c.target);
+    ASSERT_NE(target, nullptr) << c.what;
+    ASSERT_TRUE(target->handCursor) << c.what << " takes no item";
+    EXPECT_NE(target->currentArt().caption.find("use"), std::string::npos) << c.what << ": " << target->currentArt().caption;
+  }
+}
+
 // The sound and pause buttons do nothing when tapped, so neither is drawn as a button.
 TEST(Level1Looks, ButtonsThatDoNothingDrawAsNoButton) {
   Room1 f;

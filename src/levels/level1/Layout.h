@@ -27,6 +27,7 @@ namespace colour {
 using namespace common::colour;
 constexpr uint32_t dark = 0x2A2A3A;
 constexpr uint32_t lit = 0xF3E6BE;  // a dark corner once the lights are on
+constexpr uint32_t murky = 0xB4A98F;  // dirty water standing in the tub, unlike the blue of a place to look at
 }  // namespace colour
 
 // What the room calls its 19 items, in its pickups and its bar alike.

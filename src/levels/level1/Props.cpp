@@ -33,10 +33,12 @@ PropDef dustbinView() {
 }
 
 // The dustbin takes the waste, the cigarette and two tissues; the last tissue turns the lights on.
+// The whole bin takes items, as its caption says while it waits for one.
 PropDef dustbin() {
-  PropDef p = prop("cxbzcbzxvczccopy_1084", "UseTargetClip", 300, 200, colour::fixture,
-                   {"dustbin - empty", "dustbin - waste in", "dustbin - cigarette going in", "dustbin - cigarette in",
-                    "dustbin - one tissue in", "dustbin - last tissue in", "dustbin - closed"});
+  PropDef p = prop("cxbzcbzxvczccopy_1084", "UseTargetClip", 400, 200, colour::fixture,
+                   {"dustbin - empty: use item", "dustbin - waste in: use item", "dustbin - cigarette going in",
+                    "dustbin - cigarette in: use item", "dustbin - one tissue in: use item", "dustbin - last tissue in",
+                    "dustbin - closed"});
   // The closed bin (frame 7) takes nothing more: no slot.
   p.children = {boxAt("tissueHit", 0, 55, 170, 80, colour::target, "tissue slot", 2, 6)};
   on(p, 2, {when({isnt("dummyVar2")}, {set("dummyVar2"), useTargetAt("tissueHit")}), clearSlotGlows()});
@@ -86,9 +88,9 @@ PropDef floorView() {
 // The plunger clears it; the soapy brush's run scrubs it clean, hiding the back button meanwhile.
 PropDef bathtub() {
   PropDef p = prop("_24224copy4_1097", "UseTargetClip", 520, 300, colour::fixture,
-                   {"bathtub - clogged", "bathtub - drained", "bathtub - scrubbing 1", "bathtub - scrubbing 2",
+                   {"bathtub - clogged: use item", "bathtub - drained: use item", "bathtub - scrubbing 1", "bathtub - scrubbing 2",
                     "bathtub - scrubbing 3", "bathtub - scrubbing 4", "bathtub - clean"});
-  p.fills = {colour::water, colour::fixture, colour::moving, colour::moving, colour::moving, colour::moving,
+  p.fills = {colour::murky, colour::fixture, colour::moving, colour::moving, colour::moving, colour::moving,
              colour::open};
   p.children = {look.picture("b", -120, 0, "dirt", 0, 0), look.picture("duck", 120, 0, "a duck", 0, 0),
                 look.tapChild("puzHit1", 0, 95, "look under the tub", 7, 7)};
@@ -169,7 +171,8 @@ PropDef leftDoor() {
 
 PropDef mirror() {
   PropDef p = prop("xbvvxvxvxv_1136", "UseTargetClip", 440, 300, colour::fixture,
-                   {"mirror - steamed over", "mirror - shampoo on", "mirror - the towel wipes", "mirror - a clue shows"});
+                   {"mirror - steamed over: use item", "mirror - shampoo on: use item", "mirror - the towel wipes",
+                    "mirror - a clue shows"});
   p.fills = {colour::fixture, colour::moving, colour::moving, colour::open};
   p.children = {look.picture("shampoo", -100, 0, "shampoo", 2, 4), look.picture("towel", 100, 0, "towel", 3, 4),
                 look.tapChild("puzHit4", 0, 95, "read the clue", 4, 4)};

@@ -132,7 +132,7 @@ std::vector<PropDef> twins() {
   PropDef tub = prop("_24224copy_1045", "StateCopy", 220, 90, colour::fixture,
                      {"bathtub - clogged", "bathtub - plunged", "bathtub - scrubbing", "bathtub - scrubbing",
                       "bathtub - scrubbing", "bathtub - scrubbing", "bathtub - clean"});
-  tub.fills = {colour::water, colour::fixture, colour::moving, colour::moving, colour::moving, colour::moving,
+  tub.fills = {colour::murky, colour::fixture, colour::moving, colour::moving, colour::moving, colour::moving,
                colour::open};
   tub.children = {look.picture("b", 0, 22, "dirt", 0, 0, 90, 30)};
   on(tub, 7, {when({is("dummyVar42")}, {hide("b")})});
