@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/Catalogue.h"
+#include "engine/Paths.h"
 #include "engine/Prop.h"
 #include "engine/Room.h"
 #include "shell/GameShell.h"
@@ -28,13 +29,11 @@ stage::DisplayObject* Room::resolve(const std::string& path, stage::DisplayObjec
     at = const_cast<Room*>(this);
     pos = 1;
   }
-  while (at && pos < path.size()) {
-    size_t dot = path.find('.', pos);
-    if (dot == std::string::npos) dot = path.size();
-    const std::string segment = path.substr(pos, dot - pos);
-    if (segment == "..") at = at->parent();
-    else if (!segment.empty()) at = at->childByName(segment).get();
-    pos = dot + 1;
+  const auto segments = pathSegments(path.substr(pos));
+  if (!segments) return nullptr;
+  for (const std::string& segment : *segments) {
+    if (!at) break;
+    at = segment == kParentSegment ? at->parent() : at->childByName(segment).get();
   }
   return at;
 }

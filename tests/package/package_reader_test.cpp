@@ -58,6 +58,17 @@ TEST(PackageReader, MinimalRoomPasses) {
   EXPECT_EQ(frame1[0].otherwise[0].op, engine::Op::UseTarget);
 }
 
+// A path may climb to its clip's parent; what lies beyond the parent is placed by the room, so it
+// is not checked. A path with an empty segment is refused.
+TEST(PackageReader, APathMayNameTheParent) {
+  auto withPath = [](const std::string& path) {
+    return edited([&](json& d) { d["room"]["props"][0]["script"][1]["actions"][0]["path"] = path; });
+  };
+  EXPECT_EQ(refusal(withPath("..")), "");
+  EXPECT_EQ(refusal(withPath("...exit_btn")), "");
+  EXPECT_NE(refusal(withPath("exit..btn")).find("is not a path"), std::string::npos);
+}
+
 // Press and hold (a release anywhere runs actions), clearing glows and selection flags read from
 // JSON as they are written in C++; a selection flag must name a declared flag and an item.
 TEST(PackageReader, ReadsPressAndHoldAndSelectionFlags) {

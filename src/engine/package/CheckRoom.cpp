@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Ops.h"
+#include "engine/Paths.h"
 #include "engine/RoomNames.h"
 #include "engine/package/BoundedJson.h"
 
@@ -337,16 +338,13 @@ class Checker {
       here = &room_shape_;
       rest = rest.substr(1);
     }
-    size_t i = 0;
-    while (!rest.empty() && i <= rest.size()) {
-      size_t dot = rest.find('.', i);
-      std::string seg = rest.substr(i, dot == std::string::npos ? std::string::npos : dot - i);
-      if (seg == ".." || here->open) return &unknown;
+    const auto segments = pathSegments(rest);
+    if (!segments) fail(at, "\"" + path + "\" is not a path (instance names joined by '.')");
+    for (const std::string& seg : *segments) {
+      if (seg == kParentSegment || here->open) return &unknown;
       auto it = here->children.find(seg);
       if (it == here->children.end()) fail(at, "\"" + path + "\": " + here->what + " has no child \"" + seg + "\"");
       here = it->second;
-      if (dot == std::string::npos) break;
-      i = dot + 1;
     }
     return here;
   }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/Ops.h"
+#include "engine/Paths.h"
 #include "engine/package/JsonNode.h"
 
 namespace engine::package {
@@ -35,18 +36,14 @@ std::string readPath(const JsonNode& n) {
   std::string p = n.text();
   if (p.size() > 256) n.fail("path longer than 256 characters");
   if (p.empty()) return p;
-  std::string rest = p[0] == '@' ? p.substr(1) : p;
-  size_t i = 0;
-  while (true) {
-    size_t dot = rest.find('.', i);
-    std::string seg = rest.substr(i, dot == std::string::npos ? std::string::npos : dot - i);
-    bool ok = !seg.empty();
+  const auto segments = pathSegments(p[0] == '@' ? p.substr(1) : p);
+  bool ok = segments && !segments->empty();
+  for (const std::string& seg : segments ? *segments : std::vector<std::string>{}) {
+    if (seg == kParentSegment) continue;
     for (char c : seg)
       ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-');
-    if (!ok && seg != "..") n.fail("\"" + p + "\" is not a path (instance names joined by '.')");
-    if (dot == std::string::npos) break;
-    i = dot + 1;
   }
+  if (!ok) n.fail("\"" + p + "\" is not a path (instance names joined by '.')");
   return p;
 }
 
