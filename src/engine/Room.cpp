@@ -214,7 +214,8 @@ void Room::showViewAnew(const std::string& label) {
 
 void Room::startFunc() {
   shell::GameShell* sh = shell();
-  if (sh) sh->ophide().visible = false;
+  // A panel opened in the moment before the start-up keeps the options covered while it is open.
+  if (sh && !panelvar1_) sh->ophide().visible = false;
   if (def_->engine.hideBlockerEachStart) stopMc_->visible = false;
   if (def_->engine.hidePanelBlockerEachStart) panelStop_->visible = false;
   if (panorama_) panorama_->recordHome();

@@ -47,6 +47,38 @@ TEST_P(OptionsCover, LiesOverNothingOfTheRoomWhileAPanelIsOpen) {
   EXPECT_EQ(leveltest::unreadable(*room, options), "");
 }
 
+// The room's start-up runs a moment after its main view shows and uncovers the options; a panel
+// opened in that moment keeps them covered.
+TEST_P(OptionsCover, StaysOverAPanelOpenedAsTheMainViewShows) {
+  startAtTitle();
+  levels::registerBuiltInLevels(stage.classes());
+  shell->levelSelected(GetParam().level);
+  stage.advance(300);
+  auto room = std::dynamic_pointer_cast<engine::Room>(shell->bgClip());
+  ASSERT_TRUE(room);
+  const engine::EngineVariant& e = room->def().engine;
+  room->addfun(GetParam().item);
+  std::string mainView, zoomView;
+  for (const engine::ViewDef& v : room->def().views) {
+    if (v.main) mainView = v.label;
+    else if (zoomView.empty()) zoomView = v.label;
+  }
+  ASSERT_FALSE(mainView.empty() || zoomView.empty());
+  room->showView(zoomView);
+  stage.advance(300);
+  room->showView(mainView);
+  for (int tries = 0; tries < 2 && !room->panelOpen(); ++tries) {  // a first tap may only select
+    tap("bgClip." + e.bar + "." + e.iconPrefix + std::to_string(GetParam().item));
+    stage.advance(10);
+  }
+  ASSERT_TRUE(room->panelOpen());
+  stage.advance(room->def().startDelayMs + 300);
+  ASSERT_TRUE(room->panelOpen());
+  stage::DisplayObject* cover = stage.find("ophide");
+  ASSERT_TRUE(cover);
+  EXPECT_TRUE(cover->effectivelyVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, OptionsCover, ::testing::ValuesIn(kRooms),
                          [](const auto& info) { return std::string(info.param.level); });
 
