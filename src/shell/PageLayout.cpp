@@ -102,9 +102,14 @@ stage::Ptr backKeyDialog() {
   dialog->y = kDialogParkedY;
   dialog->visible = false;
   const double cx = kPageCentreX - kDialogX, cy = kPageCentreY - kDialogY;
+  // The page behind the question dims and takes no tap until it is answered.
+  dialog->addChild(blocker("dialogBlock", stage::Stage::kWidth / 2 - kDialogX, stage::Stage::kHeight / 2 - kDialogY,
+                           stage::Stage::kWidth, stage::Stage::kHeight, "", colour::kCover, 0.45));
+  auto box = std::make_shared<stage::Clip>("dialogBox", 1);
   auto look = stage::Art::box_(cx - 230, cy - 130, 460, 260, colour::kDialog, "");
   look.lineWidth = 3;
-  dialog->setFrameArt(1, look);
+  box->setFrameArt(1, look);
+  dialog->addChild(box);
   dialog->addChild(label("question", cx, cy - 65, 380, 60, "Quit the game?", colour::kDialog, 30));
   dialog->addChild(button("yes_btn", cx - 100, cy + 60, 160, 90, "yes"));
   dialog->addChild(button("no_btn", cx + 100, cy + 60, 160, 90, "no"));

@@ -183,6 +183,24 @@ TEST_F(Options, TheTitlePageNeverStartsASecondCopy) {
   EXPECT_EQ(counter("music.starts"), "1");
 }
 
+// The question holds the page: a tap beside it reaches nothing behind, until it is answered.
+TEST_F(Options, BackKeyDialogTakesThePagesTapsUntilAnswered) {
+  startAtTitle();
+  tap("play_btn");
+  stage::DisplayObject* earlier = stage.find("nextlevel");
+  ASSERT_NE(earlier, nullptr);
+  const stage::Point p = earlier->stageBounds().centre();
+  stage.keyDown(stage::Key::Back);
+  stage.keyUp(stage::Key::Back);
+  stage::DisplayObject* hit = stage.hitTarget(p);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(stage.find("gamesClose_mc")->contains(hit)) << hit->path();
+  tap("gamesClose_mc.no_btn");
+  stage.advance(1000);
+  hit = stage.hitTarget(p);
+  EXPECT_TRUE(hit && earlier->contains(hit)) << (hit ? hit->path() : "nothing");
+}
+
 TEST_F(Options, BackKeyDialogNoFadesItAndAKeyDuringTheFadeKeepsItShown) {
   startAtTitle();
   tap("play_btn");

@@ -70,7 +70,7 @@ TEST_F(ReadablePages, OptionsPanelAndDialogShowCentredAndReadable) {
   stage.keyDown(stage::Key::Back);
   stage.keyUp(stage::Key::Back);
   EXPECT_EQ(part("gamesClose_mc"), "");
-  expectCentred("gamesClose_mc");
+  expectCentred("gamesClose_mc.dialogBox");
 }
 
 // What a page shows in its middle lies wholly under the covers that open over it, never beside
@@ -116,7 +116,7 @@ TEST_F(ReadablePages, CoversOverAPageHideWhatStandsInItsMiddleWhole) {
     }
     game.stage.keyDown(stage::Key::Back);
     game.stage.keyUp(stage::Key::Back);
-    expectWhollyUnder("gamesClose_mc");
+    expectWhollyUnder("gamesClose_mc.dialogBox");
   }
 }
 
