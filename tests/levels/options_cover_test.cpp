@@ -19,20 +19,30 @@ void PrintTo(const PanelRoom& r, std::ostream* out) { *out << r.level; }
 
 const PanelRoom kRooms[] = {{"levl1", 9}, {"levl2", 8}, {"levl3", 5}};
 
-struct OptionsCover : shell::testing::ShellGame, ::testing::TestWithParam<PanelRoom> {};
+struct OptionsCover : shell::testing::ShellGame, ::testing::TestWithParam<PanelRoom> {
+  // The room under the real shell, started, holding the item whose panel the test opens.
+  std::shared_ptr<engine::Room> startedHoldingTheItem() {
+    startAtTitle();
+    levels::registerBuiltInLevels(stage.classes());
+    shell->levelSelected(GetParam().level);
+    stage.advance(300);
+    auto room = std::dynamic_pointer_cast<engine::Room>(shell->bgClip());
+    if (room) room->addfun(GetParam().item);
+    return room;
+  }
+  void tapTheItem(const engine::Room& room) {
+    const engine::EngineVariant& e = room.def().engine;
+    tap("bgClip." + e.bar + "." + e.iconPrefix + std::to_string(GetParam().item));
+  }
+};
 
 TEST_P(OptionsCover, LiesOverNothingOfTheRoomWhileAPanelIsOpen) {
-  startAtTitle();
-  levels::registerBuiltInLevels(stage.classes());
-  shell->levelSelected(GetParam().level);
-  stage.advance(300);
-  auto room = std::dynamic_pointer_cast<engine::Room>(shell->bgClip());
+  auto room = startedHoldingTheItem();
   ASSERT_TRUE(room);
   const engine::EngineVariant& e = room->def().engine;
-  room->addfun(GetParam().item);
   stage.advance(100);
   for (int tries = 0; tries < 2 && !room->panelOpen(); ++tries) {  // a first tap may only select
-    tap("bgClip." + e.bar + "." + e.iconPrefix + std::to_string(GetParam().item));
+    tapTheItem(*room);
     stage.advance(700);
   }
   ASSERT_TRUE(room->panelOpen());
@@ -50,14 +60,8 @@ TEST_P(OptionsCover, LiesOverNothingOfTheRoomWhileAPanelIsOpen) {
 // The room's start-up runs a moment after its main view shows and uncovers the options; a panel
 // opened in that moment keeps them covered.
 TEST_P(OptionsCover, StaysOverAPanelOpenedAsTheMainViewShows) {
-  startAtTitle();
-  levels::registerBuiltInLevels(stage.classes());
-  shell->levelSelected(GetParam().level);
-  stage.advance(300);
-  auto room = std::dynamic_pointer_cast<engine::Room>(shell->bgClip());
+  auto room = startedHoldingTheItem();
   ASSERT_TRUE(room);
-  const engine::EngineVariant& e = room->def().engine;
-  room->addfun(GetParam().item);
   std::string mainView, zoomView;
   for (const engine::ViewDef& v : room->def().views) {
     if (v.main) mainView = v.label;
@@ -68,7 +72,7 @@ TEST_P(OptionsCover, StaysOverAPanelOpenedAsTheMainViewShows) {
   stage.advance(300);
   room->showView(mainView);
   for (int tries = 0; tries < 2 && !room->panelOpen(); ++tries) {  // a first tap may only select
-    tap("bgClip." + e.bar + "." + e.iconPrefix + std::to_string(GetParam().item));
+    tapTheItem(*room);
     stage.advance(10);
   }
   ASSERT_TRUE(room->panelOpen());
