@@ -35,9 +35,7 @@ PropDef fan() {
                                                             : "exhaust fan - a screw turning out");
   looks.push_back("exhaust fan - off: the way out");
   PropDef p = prop("bvcvbccopy2_1142", "ExitClip", kFanW, kFanH, colour::fixture, looks);
-  p.fills.assign(14, colour::moving);
-  p.fills.front() = colour::fixture;
-  p.fills.push_back(colour::open);
+  p.fills = common::fillRuns({{colour::fixture, 1}, {colour::moving, 13}, {colour::open, 1}});
   p.children = {look.picture("outerBg", 0, 0, "the fan's blades", 0, 0, 200, 80)};
   for (int k = 1; k <= 4; ++k)
     p.children.push_back(look.picture("screw" + std::to_string(k), kScrewAt[k - 1][0], kScrewAt[k - 1][1] + kScrewBelow,

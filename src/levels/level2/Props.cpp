@@ -10,12 +10,6 @@ constexpr uint32_t kBody = 0xE8D8C0;
 // green use targets.
 constexpr uint32_t kOpen = 0xCDB793, kMoving = common::colour::moving, kWater = 0xC9DCE6;
 
-// One fill for frame 1, `moving` for the frames up to `last`, `rest` from there on.
-std::vector<uint32_t> fillsOf(uint32_t first, int last, uint32_t rest, int frames) {
-  std::vector<uint32_t> out = {first};
-  for (int f = 2; f <= frames; ++f) out.push_back(f < last ? kMoving : rest);
-  return out;
-}
 constexpr double kBand = 55;  // children sit in the lower band of a 150 x 190 prop
 
 // "cup, pouring 2 of 5": captions for a run of frames.
@@ -115,7 +109,7 @@ void cup(RoomDef& r) {
   std::vector<std::string> filled = looks;
   filled.back() = "cup — full: look in from the wall";
   PropDef operated = prop("Symbol13_787", "UseTargetClip", 150, 190, kBody, filled);
-  operated.fills = fillsOf(kBody, 6, kWater, 6);
+  operated.fills = common::fillRuns({{kBody, 1}, {kMoving, 4}, {kWater, 1}});
   operated.children.push_back(targetAt(5, "cup", 0, kBand, 130, 80, 1, 1));
   on(operated, 1, {useTarget(5)});
   timedRun(operated, 2, 6);
@@ -138,7 +132,7 @@ void cup(RoomDef& r) {
 void dust(RoomDef& r) {
   PropDef p = prop("Symbol21_800", "UseTargetClip", 150, 190, kBody,
                    runCaptions("machine dust", 6, {{1, "dusty"}, {6, "clean: a dial lock"}}, "brushing"));
-  p.fills = fillsOf(kBody, 6, kOpen, 6);
+  p.fills = common::fillRuns({{kBody, 1}, {kMoving, 4}, {kOpen, 1}});
   p.children.push_back(targetAt(6, "dust", 0, kBand, 130, 80, 1, 1));
   p.children.push_back(piece("puzzz", 0, kBand, centred(130, 80, 0xD9B3FF, "to the dial lock"), 6, 6));
   on(p, 1, {useTarget(6)});
@@ -206,7 +200,7 @@ void path(RoomDef& r) {
   std::vector<std::string> looks = {"path, crank missing", "path, turning 1", "path, turning 2",
                                     "path open: 3 buttons, none pressed", "path: 1 of 3 buttons",
                                     "path: 2 of 3 buttons", "path — shoe box out"};
-  const std::vector<uint32_t> fills = fillsOf(kBody, 4, kOpen, 7);
+  const std::vector<uint32_t> fills = common::fillRuns({{kBody, 1}, {kMoving, 2}, {kOpen, 4}});
   PropDef s27 = prop("Symbol16_812", "UseTargetClip", 300, 240, kBody, looks);
   s27.fills = fills;
   s27.children.push_back(targetAt(9, "path", 0, 75, 200, 80, 1, 1));
@@ -240,7 +234,7 @@ void door(RoomDef& r) {
   PropDef p = prop("Symbol23_797", "ExitClip", 200, 210, 0xC89B6D,
                    {"door, locked", "door, key turning 1", "door, key turning 2", "door unlocked: 2 handles",
                     "door: 1 of 2 handles", "door — open"});
-  p.fills = fillsOf(0xC89B6D, 4, kBody, 6);  // unlocked, it turns from dark wood to light
+  p.fills = common::fillRuns({{0xC89B6D, 1}, {kMoving, 2}, {kBody, 3}});  // unlocked, it turns from dark wood to light
   p.children.push_back(targetAt(10, "door lock", 0, 55, 160, 80, 1, 1));
   p.children.push_back(buttonAt("handle1", "pull handle 1", 0, 55, 160, 80, 4, 4));
   p.children.push_back(buttonAt("handle2", "pull handle 2", 0, 55, 160, 80, 5, 5));
@@ -289,7 +283,7 @@ void panelProps(RoomDef& r) {
 
   PropDef paste = prop("rewrgewugu_738", "ClickStepClip", 420, 260, kBody,
                        {"paste box, closed", "", "", "paste box — open"});
-  paste.fills = fillsOf(kBody, 4, kOpen, 4);
+  paste.fills = common::fillRuns({{kBody, 1}, {kMoving, 2}, {kOpen, 1}});
   paste.children.push_back(buttonAt("paste1", "open the box", 0, 80, 200, 80, 1, 1));
   offers(paste, 4, 13, 80, 200);
   tapStep(paste, 1, "paste1", {"ph10"}, 4);
@@ -334,7 +328,7 @@ void panelProps(RoomDef& r) {
   PropDef shoe = prop("fhdeh_758", "ShakeClip", 420, 260, kBody,
                       {"shoes in the box", "shoes lifted: tap or tilt", "shoes shaking 1", "shoes shaking 2",
                        "shoes shaking 3", "shoes shaken — a key fell out"});
-  shoe.fills = fillsOf(kBody, 6, kOpen, 6);
+  shoe.fills = common::fillRuns({{kBody, 1}, {kMoving, 4}, {kOpen, 1}});
   shoe.children.push_back(buttonAt("shoe1", "lift the shoes", 0, 80, 200, 80, 1, 1));
   shoe.children.push_back(buttonAt("shoe2", "shake the shoes", 0, 80, 200, 80, 2, 2));
   ChildDef key = pickupAt(23, 0, 80, 200);

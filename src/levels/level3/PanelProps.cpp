@@ -48,9 +48,7 @@ PropDef clearBox() {
                     "clear box - melting", "clear box - melting", "clear box - seal gone",
                     "clear box - lid loose", "clear box - opening", "clear box - opening",
                     "clear box - opening", "clear box - open"});
-  p.fills = {colour::fixture};
-  for (int f = 2; f <= 10; ++f) p.fills.push_back(colour::moving);
-  p.fills.push_back(colour::open);
+  p.fills = common::fillRuns({{colour::fixture, 1}, {colour::moving, 9}, {colour::open, 1}});
   p.children = {look.targetChild(4, 0, 90, "use item on box", 1, 1),
                 look.tapChild("clbox1", 0, 90, "lift the lid", 7, 7), look.itemChild(13, 0, 90, 11, 11)};
   on(p, 1, {useTarget(4)});
