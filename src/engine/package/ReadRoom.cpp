@@ -38,7 +38,8 @@ std::string readPath(const JsonNode& n) {
   if (p.empty()) return p;
   const auto segments = pathSegments(p[0] == '@' ? p.substr(1) : p);
   bool ok = segments && !segments->empty();
-  for (const std::string& seg : segments ? *segments : std::vector<std::string>{}) {
+  for (size_t k = 0; ok && k < segments->size(); ++k) {
+    const std::string& seg = (*segments)[k];
     if (seg == kParentSegment) continue;
     for (char c : seg)
       ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-');
